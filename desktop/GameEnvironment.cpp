@@ -1,0 +1,34 @@
+#include "desktop/GameEnvironment.h"
+
+#include <cstdlib>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Language.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/util/Localization.h"
+
+const char* const kResourceSearchPaths[4] = {"ja/res", "studio", "fonts", "Sound"};
+
+std::string defaultSaveDirectory() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+        return std::string(data) + "/hamcage";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::string(home) + "/.local/share/hamcage";
+    }
+    return "hamcage-save";
+}
+
+std::string defaultAssetsDirectory() {
+    return HAMCAGE_DEFAULT_ASSETS;
+}
+
+void GameEnvironment::apply() const {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setResourceRoot(assetsDirectory);
+    files->setSearchPaths({kResourceSearchPaths, kResourceSearchPaths + 4});
+    files->setWritablePath(saveDirectory);
+    engine::Language::setOverride(language);
+    resetLocalizedStrings();
+    engine::SettingsStore::resetInstance();
+}

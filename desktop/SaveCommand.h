@@ -1,0 +1,20 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/platform/SettingsStore.h"
+
+// `hamcage save export|import|catch-up|daily ...`: inspects and edits a save without starting
+// the game. Returns the process exit code (0, or 2 after a message on err).
+int runSaveCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+                   std::ostream& err);
+
+// `hamcage data check [--assets DIR]`: every broken reference of the master data, with file,
+// line and column. Returns 0 when there is none, 1 when there are some, 2 on bad arguments.
+int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// The text of `save import`: the entries to write, or false with the reason it is refused whole.
+bool parseSaveImport(const std::string& text, std::vector<engine::SettingsStore::Entry>& entries,
+                     std::string& error);

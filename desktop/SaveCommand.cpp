@@ -167,7 +167,7 @@ std::optional<Failure> entryFromMember(const rapidjson::Value& name, const rapid
 std::optional<Failure> parseImport(const std::string& text,
                                    std::vector<SettingsStore::Entry>& entries) {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag>(
+    document.Parse<rapidjson::kParseValidateEncodingFlag>(
         text.data(), text.size());
     if (document.HasParseError()) {
         return Failure{std::string("not JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) +

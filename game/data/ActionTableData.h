@@ -12,6 +12,9 @@ struct ActionTableData {
 
     void setColumn(int column, const std::string& text);
     int key() const { return makeKey(foodItemNo, objectItemNo); }
-    static int makeKey(int foodItemNo, int objectItemNo) { return foodItemNo * 1000 + objectItemNo; }
+    // Computed wide: item numbers from a damaged file must not overflow (they only miss).
+    static int makeKey(int foodItemNo, int objectItemNo) {
+        return static_cast<int>(static_cast<long long>(foodItemNo) * 1000 + objectItemNo);
+    }
     std::string toString() const;
 };

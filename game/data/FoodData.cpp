@@ -1,12 +1,25 @@
 #include "game/data/FoodData.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/data/DataColumn.h"
 #include "game/util/StringUtil.h"
 
 using namespace datacolumn;
 
 namespace {
-constexpr int kSecondsPerMinute = 60;
+
+constexpr long long kSecondsPerMinute = 60;
+
+// Minutes to seconds, held within int so that an absurd value in a damaged file stays absurd
+// instead of overflowing.
+int minutesToSeconds(int minutes) {
+    const long long seconds = minutes * kSecondsPerMinute;
+    return static_cast<int>(std::clamp<long long>(seconds, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 void FoodData::setColumn(int column, const std::string& text) {
@@ -18,7 +31,7 @@ void FoodData::setColumn(int column, const std::string& text) {
             itemNo = readInt(text);
             break;
         case 2:
-            eatTime = readInt(text) * kSecondsPerMinute;
+            eatTime = minutesToSeconds(readInt(text));
             break;
         default:
             break;

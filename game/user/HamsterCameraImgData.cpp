@@ -41,7 +41,8 @@ std::string HamsterCameraImgData::toString() const {
         }
         joined += photos[i];
     }
-    return formatString("%d\t%s", hamsterId, joined.c_str());
+    // Joined as strings, not through printf, so that no byte of a path is lost.
+    return std::to_string(hamsterId) + "\t" + joined;
 }
 
 int HamsterCameraImgData::getCameraImgNum() const {

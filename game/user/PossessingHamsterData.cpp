@@ -30,5 +30,5 @@ std::unique_ptr<PossessingHamsterData> PossessingHamsterData::parse(const std::s
 }
 
 std::string PossessingHamsterData::toString() const {
-    return formatString("%d\t%s\t%d", hamsterId, name.c_str(), friendliness);
+    return std::to_string(hamsterId) + "\t" + name + "\t" + std::to_string(friendliness);
 }

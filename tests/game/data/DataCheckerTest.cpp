@@ -11,6 +11,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "game/data/DataTable.h"
+#include "support/TempResourceRoot.h"
 
 namespace {
 
@@ -37,34 +38,13 @@ std::string actionLine(const char* id, const char* entries, const char* hamsters
 // shared table back to what later tests expect afterwards.
 class DataCheckerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        savedRoot_ = files->getResourceRoot();
-        savedSearchPaths_ = files->getSearchPaths();
-        std::string pattern = (fs::temp_directory_path() / "datachecker-XXXXXX").string();
-        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-        root_ = pattern;
-        useRoot(root_.string());
-    }
-
-    void TearDown() override {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setResourceRoot(savedRoot_);
-        files->setSearchPaths(savedSearchPaths_);
-        std::error_code error;
-        fs::remove_all(root_, error);
-        DataTable::getInstance()->load();
-    }
-
     void useRoot(const std::string& root) {
         engine::FileUtils::getInstance()->setResourceRoot(root);
         engine::FileUtils::getInstance()->setSearchPaths({});
     }
 
     void writeData(const std::string& fileName, const std::string& text) {
-        const fs::path path = root_ / "ja" / "res" / fileName;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
+        root_.write(fileName, text);
     }
 
     void writeFaultyDataSet();
@@ -76,9 +56,7 @@ protected:
     }
 
 private:
-    fs::path root_;
-    std::string savedRoot_;
-    std::vector<std::string> savedSearchPaths_;
+    TempResourceRoot root_;
 };
 
 // A small data set with one fault of every kind; the clean rows beside them show that sound

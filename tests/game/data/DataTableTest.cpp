@@ -8,6 +8,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Language.h"
 #include "game/data/DataTable.h"
+#include "support/TempResourceRoot.h"
 
 namespace {
 
@@ -32,32 +33,11 @@ std::string actionRow(const std::vector<std::pair<int, std::string>>& columns) {
 // the test, reloading the shared table so later tests see the data they would have seen.
 class DataTableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        savedRoot_ = files->getResourceRoot();
-        savedSearchPaths_ = files->getSearchPaths();
-        std::string pattern = (fs::temp_directory_path() / "datatable-XXXXXX").string();
-        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-        root_ = pattern;
-        files->setResourceRoot(root_.string());
-        files->setSearchPaths({});
-    }
-
-    void TearDown() override {
-        engine::Language::setOverride("");
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setResourceRoot(savedRoot_);
-        files->setSearchPaths(savedSearchPaths_);
-        std::error_code error;
-        fs::remove_all(root_, error);
-        DataTable::getInstance()->load();
-    }
+    void TearDown() override { engine::Language::setOverride(""); }
 
     void writeData(const std::string& fileName, const std::string& text,
                    const std::string& folder = "ja") {
-        const fs::path path = root_ / folder / "res" / fileName;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
+        root_.write(fileName, text, folder);
     }
 
     DataTable* load() {
@@ -67,9 +47,7 @@ protected:
     }
 
 private:
-    fs::path root_;
-    std::string savedRoot_;
-    std::vector<std::string> savedSearchPaths_;
+    TempResourceRoot root_;
 };
 
 // One full row per file; the log line shows every field in declaration order, so it checks

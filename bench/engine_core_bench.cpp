@@ -36,9 +36,9 @@ void BM_FrameWith2000ActionNodes(benchmark::State& state) {
         RefPtr<SpriteFrameNode> node = SpriteFrameNode::create();
         node->setPosition(static_cast<float>(i % 640), static_cast<float>(i / 2));
         scene->addChild(node, i % 7);
-        node->runAction(RepeatForever::create(Sequence::create(
-            MoveBy::create(0.5, Vec2(20, 0)), ScaleTo::create(0.25, 1.1f),
-            MoveBy::create(0.5, Vec2(-20, 0)), ScaleTo::create(0.25, 1.0f))));
+        node->runAction(RepeatForever::create(
+            Sequence::create(MoveBy::create(0.5, Vec2(20, 0)), ScaleTo::create(0.25, 1.1f),
+                             MoveBy::create(0.5, Vec2(-20, 0)), ScaleTo::create(0.25, 1.0f))));
     }
     HeadlessDriver driver;
     driver.runFrames(10);

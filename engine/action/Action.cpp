@@ -2,18 +2,14 @@
 
 namespace engine {
 
-bool Action::isDone() const {
-    return true;
-}
+bool Action::isDone() const { return true; }
 
 void Action::startWithTarget(Node* target) {
     target_ = target;
     originalTarget_ = target;
 }
 
-void Action::stop() {
-    target_ = nullptr;
-}
+void Action::stop() { target_ = nullptr; }
 
 void Action::step(double) {}
 

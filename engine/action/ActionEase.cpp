@@ -17,8 +17,6 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
-void ActionEase::update(double time) {
-    inner_->update(time >= 1.0 ? 1.0 : ease(time));
-}
+void ActionEase::update(double time) { inner_->update(time >= 1.0 ? 1.0 : ease(time)); }
 
 }  // namespace engine

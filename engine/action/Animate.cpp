@@ -31,8 +31,8 @@ void Animate::startWithTarget(Node* target) {
     if (!sprite_) {
         log("Animate: the node shows no sprite frames; the animation does nothing");
     }
-    originalFrame_ = sprite_ && animation_->getRestoreOriginalFrame() ? sprite_->getSpriteFrame()
-                                                                      : nullptr;
+    originalFrame_ =
+        sprite_ && animation_->getRestoreOriginalFrame() ? sprite_->getSpriteFrame() : nullptr;
     nextFrame_ = 0;
     executedLoops_ = 0;
 }

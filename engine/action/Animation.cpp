@@ -2,9 +2,7 @@
 
 namespace engine {
 
-RefPtr<Animation> Animation::create() {
-    return RefPtr<Animation>(new Animation());
-}
+RefPtr<Animation> Animation::create() { return RefPtr<Animation>(new Animation()); }
 
 RefPtr<Animation> Animation::createWithSpriteFrames(const std::vector<RefPtr<SpriteFrame>>& frames,
                                                     float delayPerUnit, unsigned loops) {

@@ -14,8 +14,7 @@ class Animation : public Ref {
 public:
     static RefPtr<Animation> create();
     static RefPtr<Animation> createWithSpriteFrames(const std::vector<RefPtr<SpriteFrame>>& frames,
-                                                    float delayPerUnit = 0.0f,
-                                                    unsigned loops = 1);
+                                                    float delayPerUnit = 0.0f, unsigned loops = 1);
 
     // Null frames are skipped.
     void addSpriteFrame(RefPtr<SpriteFrame> frame);

@@ -18,8 +18,6 @@ RefPtr<EaseIn> EaseIn::create(RefPtr<ActionInterval> action, float rate) {
     return RefPtr<EaseIn>(new EaseIn(std::move(action), rate));
 }
 
-double EaseIn::ease(double time) const {
-    return std::pow(time, rate_);
-}
+double EaseIn::ease(double time) const { return std::pow(time, rate_); }
 
 }  // namespace engine

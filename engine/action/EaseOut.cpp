@@ -18,8 +18,6 @@ RefPtr<EaseOut> EaseOut::create(RefPtr<ActionInterval> action, float rate) {
     return RefPtr<EaseOut>(new EaseOut(std::move(action), rate));
 }
 
-double EaseOut::ease(double time) const {
-    return std::pow(time, 1.0 / rate_);
-}
+double EaseOut::ease(double time) const { return std::pow(time, 1.0 / rate_); }
 
 }  // namespace engine

@@ -2,8 +2,6 @@
 
 namespace engine {
 
-RefPtr<FadeIn> FadeIn::create(double duration) {
-    return RefPtr<FadeIn>(new FadeIn(duration));
-}
+RefPtr<FadeIn> FadeIn::create(double duration) { return RefPtr<FadeIn>(new FadeIn(duration)); }
 
 }  // namespace engine

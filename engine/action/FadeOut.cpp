@@ -2,8 +2,6 @@
 
 namespace engine {
 
-RefPtr<FadeOut> FadeOut::create(double duration) {
-    return RefPtr<FadeOut>(new FadeOut(duration));
-}
+RefPtr<FadeOut> FadeOut::create(double duration) { return RefPtr<FadeOut>(new FadeOut(duration)); }
 
 }  // namespace engine

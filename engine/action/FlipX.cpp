@@ -4,9 +4,7 @@
 
 namespace engine {
 
-RefPtr<FlipX> FlipX::create(bool flipped) {
-    return RefPtr<FlipX>(new FlipX(flipped));
-}
+RefPtr<FlipX> FlipX::create(bool flipped) { return RefPtr<FlipX>(new FlipX(flipped)); }
 
 void FlipX::update(double) {
     if (target_) {

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-RefPtr<FlipY> FlipY::create(bool flipped) {
-    return RefPtr<FlipY>(new FlipY(flipped));
-}
+RefPtr<FlipY> FlipY::create(bool flipped) { return RefPtr<FlipY>(new FlipY(flipped)); }
 
 void FlipY::update(double) {
     if (target_) {

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-RefPtr<Hide> Hide::create() {
-    return RefPtr<Hide>(new Hide());
-}
+RefPtr<Hide> Hide::create() { return RefPtr<Hide>(new Hide()); }
 
 void Hide::update(double) {
     if (target_) {

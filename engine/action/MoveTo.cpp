@@ -19,8 +19,7 @@ void MoveTo::update(double time) {
     if (!target_) {
         return;
     }
-    target_->setPosition(time >= 1.0 ? end_
-                                     : start_ + (end_ - start_) * static_cast<float>(time));
+    target_->setPosition(time >= 1.0 ? end_ : start_ + (end_ - start_) * static_cast<float>(time));
 }
 
 }  // namespace engine

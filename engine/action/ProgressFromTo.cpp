@@ -26,8 +26,7 @@ void ProgressFromTo::update(double time) {
     if (!target_ || !progress_) {
         return;
     }
-    progress_->setPercentage(time >= 1.0 ? to_
-                                         : from_ + (to_ - from_) * static_cast<float>(time));
+    progress_->setPercentage(time >= 1.0 ? to_ : from_ + (to_ - from_) * static_cast<float>(time));
 }
 
 }  // namespace engine

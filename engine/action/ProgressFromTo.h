@@ -10,8 +10,7 @@ class ProgressTarget;
 // progress it logs and does nothing.
 class ProgressFromTo : public ActionInterval {
 public:
-    static RefPtr<ProgressFromTo> create(double duration, float fromPercentage,
-                                         float toPercentage);
+    static RefPtr<ProgressFromTo> create(double duration, float fromPercentage, float toPercentage);
 
     void startWithTarget(Node* target) override;
     void update(double time) override;

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-RefPtr<Show> Show::create() {
-    return RefPtr<Show>(new Show());
-}
+RefPtr<Show> Show::create() { return RefPtr<Show>(new Show()); }
 
 void Show::update(double) {
     if (target_) {

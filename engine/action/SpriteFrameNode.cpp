@@ -22,9 +22,7 @@ RefPtr<SpriteFrameNode> SpriteFrameNode::createWithSpriteFrameName(const std::st
     return frame ? createWithSpriteFrame(frame) : nullptr;
 }
 
-SpriteFrameNode::SpriteFrameNode() {
-    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-}
+SpriteFrameNode::SpriteFrameNode() { setAnchorPoint(Vec2::ANCHOR_MIDDLE); }
 
 void SpriteFrameNode::setSpriteFrame(SpriteFrame* frame) {
     frame_ = frame;

@@ -32,7 +32,8 @@ struct Color4B {
     constexpr Color4B() = default;
     constexpr Color4B(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
         : r(red), g(green), b(blue), a(alpha) {}
-    Color4B(const Color3B& color, std::uint8_t alpha) : r(color.r), g(color.g), b(color.b), a(alpha) {}
+    Color4B(const Color3B& color, std::uint8_t alpha)
+        : r(color.r), g(color.g), b(color.b), a(alpha) {}
 
     constexpr bool operator==(const Color4B& o) const {
         return r == o.r && g == o.g && b == o.b && a == o.a;

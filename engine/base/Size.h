@@ -16,7 +16,10 @@ struct Size {
     }
     constexpr bool operator!=(const Size& o) const { return !(*this == o); }
 
-    void setSize(float w, float h) { width = w; height = h; }
+    void setSize(float w, float h) {
+        width = w;
+        height = h;
+    }
 
     static const Size ZERO;
 };

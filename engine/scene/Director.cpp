@@ -30,9 +30,7 @@ Director* Director::getInstance() {
     return instance;
 }
 
-Director* Director::existingInstance() {
-    return g_instance;
-}
+Director* Director::existingInstance() { return g_instance; }
 
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
@@ -125,21 +123,15 @@ void Director::finishTransition() {
 
 // --- View -------------------------------------------------------------------------------------
 
-void Director::setOpenGLView(RefPtr<GLView> view) {
-    view_ = std::move(view);
-}
+void Director::setOpenGLView(RefPtr<GLView> view) { view_ = std::move(view); }
 
 Size Director::getWinSize() const {
     return view_ ? view_->getDesignResolutionSize() : kDefaultWinSize;
 }
 
-Size Director::getVisibleSize() const {
-    return view_ ? view_->getVisibleSize() : kDefaultWinSize;
-}
+Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : kDefaultWinSize; }
 
-Vec2 Director::getVisibleOrigin() const {
-    return view_ ? view_->getVisibleOrigin() : Vec2::ZERO;
-}
+Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2::ZERO; }
 
 // --- Frame loop -------------------------------------------------------------------------------
 

@@ -69,7 +69,8 @@ void EventDispatcher::addEventListenerWithFixedPriority(RefPtr<EventListener> li
 
 EventListenerCustom* EventDispatcher::addCustomEventListener(
     const std::string& eventName, std::function<void(EventCustom*)> callback) {
-    RefPtr<EventListenerCustom> listener = EventListenerCustom::create(eventName, std::move(callback));
+    RefPtr<EventListenerCustom> listener =
+        EventListenerCustom::create(eventName, std::move(callback));
     EventListenerCustom* added = listener.get();
     addEventListenerWithFixedPriority(std::move(listener), 1);
     return added;
@@ -106,9 +107,7 @@ void EventDispatcher::unregister(EventListener* listener) {
     }
 }
 
-void EventDispatcher::removeEventListener(EventListener* listener) {
-    unregister(listener);
-}
+void EventDispatcher::removeEventListener(EventListener* listener) { unregister(listener); }
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) {
@@ -339,10 +338,17 @@ void EventDispatcher::dispatchTouch(EventTouch* event) {
             }
             const std::function<void(Touch*, Event*)>* callback = nullptr;
             switch (event->getEventCode()) {
-                case EventTouch::EventCode::MOVED: callback = &listener->onTouchMoved; break;
-                case EventTouch::EventCode::ENDED: callback = &listener->onTouchEnded; break;
-                case EventTouch::EventCode::CANCELLED: callback = &listener->onTouchCancelled; break;
-                case EventTouch::EventCode::BEGAN: break;
+                case EventTouch::EventCode::MOVED:
+                    callback = &listener->onTouchMoved;
+                    break;
+                case EventTouch::EventCode::ENDED:
+                    callback = &listener->onTouchEnded;
+                    break;
+                case EventTouch::EventCode::CANCELLED:
+                    callback = &listener->onTouchCancelled;
+                    break;
+                case EventTouch::EventCode::BEGAN:
+                    break;
             }
             if (!callback || !*callback) {
                 continue;
@@ -364,7 +370,8 @@ void EventDispatcher::dispatchKeyboard(EventKeyboard* event) {
         if (!isDeliverable(listener)) {
             continue;
         }
-        const auto& callback = event->isPressed() ? listener->onKeyPressed : listener->onKeyReleased;
+        const auto& callback =
+            event->isPressed() ? listener->onKeyPressed : listener->onKeyReleased;
         if (!callback) {
             continue;
         }

@@ -22,7 +22,8 @@ public:
         KEY_MENU = 15,
     };
 
-    EventKeyboard(KeyCode key, bool pressed) : Event(Type::KEYBOARD), key_(key), pressed_(pressed) {}
+    EventKeyboard(KeyCode key, bool pressed)
+        : Event(Type::KEYBOARD), key_(key), pressed_(pressed) {}
 
     KeyCode getKeyCode() const { return key_; }
     bool isPressed() const { return pressed_; }

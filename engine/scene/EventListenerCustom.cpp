@@ -2,8 +2,8 @@
 
 namespace engine {
 
-RefPtr<EventListenerCustom> EventListenerCustom::create(const std::string& eventName,
-                                                        std::function<void(EventCustom*)> callback) {
+RefPtr<EventListenerCustom> EventListenerCustom::create(
+    const std::string& eventName, std::function<void(EventCustom*)> callback) {
     return RefPtr<EventListenerCustom>(new EventListenerCustom(eventName, std::move(callback)));
 }
 

@@ -34,8 +34,7 @@ void GLView::setFrameSize(float width, float height) {
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     if (!(width > 0.0f) || !(height > 0.0f)) {
-        log("GLView::setDesignResolutionSize: %.1f x %.1f is not a size; unchanged", width,
-            height);
+        log("GLView::setDesignResolutionSize: %.1f x %.1f is not a size; unchanged", width, height);
         return;
     }
     designSize_ = Size(width, height);
@@ -44,8 +43,8 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
 }
 
 void GLView::updateScale() {
-    if (!(frameSize_.width > 0.0f) || !(frameSize_.height > 0.0f) ||
-        !(designSize_.width > 0.0f) || !(designSize_.height > 0.0f)) {
+    if (!(frameSize_.width > 0.0f) || !(frameSize_.height > 0.0f) || !(designSize_.width > 0.0f) ||
+        !(designSize_.height > 0.0f)) {
         scaleX_ = scaleY_ = 1.0f;
         viewport_ = Rect(Vec2::ZERO, frameSize_);
         return;
@@ -72,8 +71,8 @@ void GLView::updateScale() {
     }
     const float width = designSize_.width * scaleX_;
     const float height = designSize_.height * scaleY_;
-    viewport_ = Rect((frameSize_.width - width) / 2.0f, (frameSize_.height - height) / 2.0f, width,
-                     height);
+    viewport_ =
+        Rect((frameSize_.width - width) / 2.0f, (frameSize_.height - height) / 2.0f, width, height);
 }
 
 Size GLView::getVisibleSize() const {

@@ -109,8 +109,6 @@ void HeadlessDriver::pressBack() {
     }
 }
 
-bool HeadlessDriver::isEnded() const {
-    return Director::getInstance()->isEnded();
-}
+bool HeadlessDriver::isEnded() const { return Director::getInstance()->isEnded(); }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ class HeadlessDriver {
 public:
     // Makes a view of `frameSize` pixels when the director has none. The clock is fixed at
     // `startTime` (when not 0) or at the present moment when it is not fixed yet.
-    explicit HeadlessDriver(const Size& frameSize = Size(640.0f, 1136.0f), std::time_t startTime = 0);
+    explicit HeadlessDriver(const Size& frameSize = Size(640.0f, 1136.0f),
+                            std::time_t startTime = 0);
 
     void step();
     void runFrames(int frames);

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-RefPtr<LayerColor> LayerColor::create() {
-    return create(Color4B(0, 0, 0, 0));
-}
+RefPtr<LayerColor> LayerColor::create() { return create(Color4B(0, 0, 0, 0)); }
 
 RefPtr<LayerColor> LayerColor::create(const Color4B& color) {
     const Size size = Director::getInstance()->getWinSize();
@@ -28,9 +26,7 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     return true;
 }
 
-void LayerColor::changeWidth(float width) {
-    setContentSize(Size(width, getContentSize().height));
-}
+void LayerColor::changeWidth(float width) { setContentSize(Size(width, getContentSize().height)); }
 
 void LayerColor::changeHeight(float height) {
     setContentSize(Size(getContentSize().width, height));

@@ -21,13 +21,9 @@ const char* const kUpdateKey = "__update";
 // Increases with every insertion or reorder, so equal z-orders keep the order of arrival.
 std::uint64_t g_nextOrderOfArrival = 1;
 
-Scheduler* scheduler() {
-    return Director::getInstance()->getScheduler();
-}
+Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 
-ActionManager* actionManager() {
-    return Director::getInstance()->getActionManager();
-}
+ActionManager* actionManager() { return Director::getInstance()->getActionManager(); }
 
 }  // namespace
 
@@ -59,9 +55,7 @@ RefPtr<Node> Node::create() {
     return node->init() ? node : nullptr;
 }
 
-bool Node::init() {
-    return true;
-}
+bool Node::init() { return true; }
 
 // --- Tree -----------------------------------------------------------------------------------
 
@@ -157,9 +151,7 @@ Scene* Node::getScene() const {
     return dynamic_cast<Scene*>(const_cast<Node*>(node));
 }
 
-void Node::removeFromParent() {
-    removeFromParentAndCleanup(true);
-}
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (parent_) {
@@ -197,9 +189,7 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
     removeChild(child, cleanup);
 }
 
-void Node::removeAllChildren() {
-    removeAllChildrenWithCleanup(true);
-}
+void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     while (!children_.empty()) {
@@ -237,9 +227,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     reorderDirty_ = true;
 }
 
-void Node::sortAllChildren() {
-    sortChildrenIfNeeded();
-}
+void Node::sortAllChildren() { sortChildrenIfNeeded(); }
 
 void Node::sortChildrenIfNeeded() const {
     if (!reorderDirty_) {
@@ -359,9 +347,7 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return transform;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const {
-    return getNodeToWorldTransform().invert();
-}
+AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().invert(); }
 
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().apply(Rect(Vec2::ZERO, contentSize_));
@@ -504,9 +490,7 @@ void Node::cleanup() {
 
 void Node::update(float) {}
 
-void Node::scheduleUpdate() {
-    scheduleUpdateWithPriority(0);
-}
+void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
 void Node::scheduleUpdateWithPriority(int priority) {
     usedScheduler_ = true;

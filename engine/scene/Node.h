@@ -167,8 +167,8 @@ public:
     // Every `interval` seconds; scheduling a key again changes its interval.
     void schedule(std::function<void(float)> callback, float interval, const std::string& key);
     // First after `delay`, then every `interval`, `repeat` + 1 times in all.
-    void schedule(std::function<void(float)> callback, float interval, unsigned repeat,
-                  float delay, const std::string& key);
+    void schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     void unscheduleAllCallbacks();

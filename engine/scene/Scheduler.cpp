@@ -111,9 +111,9 @@ void Scheduler::scheduleUpdate(Callback callback, Ref* target, int priority, boo
         pendingUpdates_.push_back(std::move(entry));
         return;
     }
-    auto position = std::upper_bound(
-        updates_.begin(), updates_.end(), priority,
-        [](int p, const std::shared_ptr<Entry>& e) { return p < e->priority; });
+    auto position =
+        std::upper_bound(updates_.begin(), updates_.end(), priority,
+                         [](int p, const std::shared_ptr<Entry>& e) { return p < e->priority; });
     updates_.insert(position, std::move(entry));
 }
 

@@ -24,10 +24,9 @@ void TransitionFade::startEffect() {
     cover_ = cover.get();
     addChild(cover, 0);
     const double half = getDuration() / 2.0;
-    cover_->runAction(Sequence::create(FadeIn::create(half),
-                                       CallFunc::create([this] { setShown(false, true); }),
-                                       FadeOut::create(half),
-                                       CallFunc::create([this] { finish(); })));
+    cover_->runAction(
+        Sequence::create(FadeIn::create(half), CallFunc::create([this] { setShown(false, true); }),
+                         FadeOut::create(half), CallFunc::create([this] { finish(); })));
 }
 
 }  // namespace engine

@@ -32,13 +32,12 @@ TEST_F(ActionSafetyTest, CallbackMayRemoveItsOwnNode) {
         raw = node.get();
         scene()->addChild(node);
     }
-    raw->runAction(Sequence::create(
-        DelayTime::create(0.1), CallFuncN::create([&](Node* self) {
-            self->removeFromParent();
-            aliveInCallback = !destroyed;
-            self->setPositionX(5);  // still a valid node
-        }),
-        MoveBy::create(0.1, Vec2(100, 0))));
+    raw->runAction(Sequence::create(DelayTime::create(0.1), CallFuncN::create([&](Node* self) {
+                                        self->removeFromParent();
+                                        aliveInCallback = !destroyed;
+                                        self->setPositionX(5);  // still a valid node
+                                    }),
+                                    MoveBy::create(0.1, Vec2(100, 0))));
     driver().runFrames(6);
     EXPECT_TRUE(aliveInCallback);
     EXPECT_TRUE(destroyed);

@@ -56,9 +56,10 @@ void apply(Node& node, const NodeState& s) {
 
 std::string describe(const NodeState& s) {
     char text[200];
-    std::snprintf(text, sizeof text, "pos (%.9g, %.9g) scale (%.9g, %.9g) rot %.9g a %d rgb %d,%d,%d",
-                  s.position.x, s.position.y, s.scaleX, s.scaleY, s.rotation, s.opacity,
-                  s.color.r, s.color.g, s.color.b);
+    std::snprintf(text, sizeof text,
+                  "pos (%.9g, %.9g) scale (%.9g, %.9g) rot %.9g a %d rgb %d,%d,%d", s.position.x,
+                  s.position.y, s.scaleX, s.scaleY, s.rotation, s.opacity, s.color.r, s.color.g,
+                  s.color.b);
     return text;
 }
 
@@ -179,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                                              3);
                    },
                    turned(0), 72, turned(0)},
-        TimingCase{"ease out", [] { return EaseOut::create(MoveTo::create(0.2, Vec2(100, 0)), 1.5f); },
+        TimingCase{"ease out",
+                   [] { return EaseOut::create(MoveTo::create(0.2, Vec2(100, 0)), 1.5f); },
                    at(0, 0), 12, at(100, 0)},
         TimingCase{"ease in inside a sequence",
                    [] {
@@ -268,9 +270,9 @@ TEST_F(ActionCurveTest, RepeatForeverKeepsExactRoundsAndCallsOncePerRound) {
     RefPtr<Node> node = Node::create();
     scene()->addChild(node);
     int rounds = 0;
-    node->runAction(RepeatForever::create(Sequence::create(
-        MoveBy::create(0.25, Vec2(10, 0)), MoveBy::create(0.25, Vec2(-10, 0)),
-        CallFunc::create([&] { ++rounds; }))));
+    node->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.25, Vec2(10, 0)),
+                                                           MoveBy::create(0.25, Vec2(-10, 0)),
+                                                           CallFunc::create([&] { ++rounds; }))));
     driver().runFrames(30 * 100);
     EXPECT_EQ(rounds, 100);
     EXPECT_NEAR(node->getPositionX(), 0, 1e-3);
@@ -281,12 +283,11 @@ TEST_F(ActionCurveTest, CallbacksInASequenceFireOnTheirFrame) {
     RefPtr<Node> node = Node::create();
     scene()->addChild(node);
     std::vector<long> firedAt;
-    node->runAction(Sequence::create(CallFunc::create([&] { firedAt.push_back(driver().getFrames()); }),
-                                     DelayTime::create(0.5),
-                                     CallFunc::create([&] { firedAt.push_back(driver().getFrames()); }),
-                                     CallFunc::create([&] { firedAt.push_back(driver().getFrames()); }),
-                                     DelayTime::create(0.1),
-                                     CallFunc::create([&] { firedAt.push_back(driver().getFrames()); })));
+    node->runAction(Sequence::create(
+        CallFunc::create([&] { firedAt.push_back(driver().getFrames()); }), DelayTime::create(0.5),
+        CallFunc::create([&] { firedAt.push_back(driver().getFrames()); }),
+        CallFunc::create([&] { firedAt.push_back(driver().getFrames()); }), DelayTime::create(0.1),
+        CallFunc::create([&] { firedAt.push_back(driver().getFrames()); })));
     driver().runFrames(60);
     // getFrames() counts frames completed, so the callback of frame n reads n - 1.
     EXPECT_EQ(firedAt, (std::vector<long>{0, 29, 29, 35}));

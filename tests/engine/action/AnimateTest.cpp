@@ -1,11 +1,10 @@
-#include "engine/action/Animate.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/action/Animate.h"
 #include "engine/action/Animation.h"
 #include "engine/action/RepeatForever.h"
 #include "engine/action/SpriteFrameCache.h"

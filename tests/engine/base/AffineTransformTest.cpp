@@ -1,6 +1,6 @@
-#include "engine/base/AffineTransform.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/base/AffineTransform.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "engine/base/RefPtr.h"
-
 #include <gtest/gtest.h>
 
 #include <type_traits>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace {
 

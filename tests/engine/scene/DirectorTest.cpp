@@ -1,5 +1,3 @@
-#include "engine/scene/Director.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,8 +5,9 @@
 
 #include "EngineFixture.h"
 #include "engine/base/Clock.h"
-#include "engine/scene/EventListenerTouchOneByOne.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListenerTouchOneByOne.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Touch.h"
 #include "engine/scene/TransitionFade.h"
@@ -86,7 +85,7 @@ TEST_F(DirectorTest, FadeCallsTheLifecycleWhenAPlayerSeesIt) {
     driver().runFrames(3);
     director()->replaceScene(TransitionFade::create(0.5, next));
     EXPECT_TRUE(log_.empty());  // nothing until the frame ends
-    driver().step();  // frame 4: the change
+    driver().step();            // frame 4: the change
     EXPECT_EQ(log_, (Log{"old.exitStart@3", "new.enter@3"}));
     EXPECT_NE(director()->getRunningScene(), next.get());
 
@@ -94,7 +93,7 @@ TEST_F(DirectorTest, FadeCallsTheLifecycleWhenAPlayerSeesIt) {
     EXPECT_EQ(log_.size(), 2u);
     auto* fade = static_cast<TransitionFade*>(director()->getRunningScene());
     EXPECT_EQ(fade->getCover()->getOpacity(), 17);  // one frame of fading in left
-    driver().step();  // 30 frames = 0.5 s after the change
+    driver().step();                                // 30 frames = 0.5 s after the change
     EXPECT_EQ(log_, (Log{"old.exitStart@3", "new.enter@3", "old.exit@33", "new.enterDone@33"}));
     EXPECT_EQ(director()->getRunningScene(), next.get());
 }
@@ -126,9 +125,9 @@ TEST_F(DirectorTest, AChangeDuringAFadeCompletesTheFadeFirst) {
     driver().runFrames(5);
     director()->replaceScene(last);
     driver().step();
-    EXPECT_EQ(log_, (Log{"old.exitStart@0", "middle.enter@0", "old.exit@5", "middle.enterDone@5",
-                         "middle.exitStart@5", "middle.exit@5", "last.enter@5",
-                         "last.enterDone@5"}));
+    EXPECT_EQ(log_,
+              (Log{"old.exitStart@0", "middle.enter@0", "old.exit@5", "middle.enterDone@5",
+                   "middle.exitStart@5", "middle.exit@5", "last.enter@5", "last.enterDone@5"}));
     EXPECT_EQ(director()->getRunningScene(), last.get());
     driver().runFrames(40);  // the dropped fade's end does nothing
     EXPECT_EQ(director()->getRunningScene(), last.get());
@@ -151,9 +150,9 @@ TEST_F(DirectorTest, ShowAllDesignAreaIs640WideWithTheFramesAspect) {
         Size frame;
         float expectedHeight;
     };
-    for (const ResolutionCase& c : {ResolutionCase{{1080, 1920}, 1137.7778f},
-                                    ResolutionCase{{640, 960}, 960.0f},
-                                    ResolutionCase{{1536, 2048}, 853.3333f}}) {
+    for (const ResolutionCase& c :
+         {ResolutionCase{{1080, 1920}, 1137.7778f}, ResolutionCase{{640, 960}, 960.0f},
+          ResolutionCase{{1536, 2048}, 853.3333f}}) {
         auto view = GLView::createWithFrameSize("phone", c.frame);
         view->setDesignResolutionSize(640, 640 * c.frame.height / c.frame.width,
                                       ResolutionPolicy::SHOW_ALL);

@@ -1,5 +1,3 @@
-#include "engine/scene/EventDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "EngineFixture.h"
 #include "engine/scene/EventCustom.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerCustom.h"
 #include "engine/scene/EventListenerKeyboard.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
@@ -31,8 +30,12 @@ protected:
             events.push_back(name + ".began");
             return claim;
         };
-        listener->onTouchMoved = [this, name](Touch*, Event*) { events.push_back(name + ".moved"); };
-        listener->onTouchEnded = [this, name](Touch*, Event*) { events.push_back(name + ".ended"); };
+        listener->onTouchMoved = [this, name](Touch*, Event*) {
+            events.push_back(name + ".moved");
+        };
+        listener->onTouchEnded = [this, name](Touch*, Event*) {
+            events.push_back(name + ".ended");
+        };
         listener->onTouchCancelled = [this, name](Touch*, Event*) {
             events.push_back(name + ".cancelled");
         };
@@ -91,8 +94,7 @@ TEST_F(EventDispatcherTest, NonSwallowingClaimersAllFollowTheTouch) {
     watch(hamsterA, "A", true, false);
     watch(hamsterB, "B", true, false);
     touchAndDrag();
-    EXPECT_EQ(events,
-              (Events{"A.began", "B.began", "A.moved", "B.moved", "A.ended", "B.ended"}));
+    EXPECT_EQ(events, (Events{"A.began", "B.began", "A.moved", "B.moved", "A.ended", "B.ended"}));
 }
 
 TEST_F(EventDispatcherTest, FixedPrioritiesSurroundTheSceneGraph) {
@@ -228,7 +230,8 @@ TEST_F(EventDispatcherTest, BackKeyAndCustomEvents) {
     std::vector<int> received;
     int payload = 7;
     EventListenerCustom* custom = dispatcher()->addCustomEventListener(
-        "purchase", [&](EventCustom* e) { received.push_back(*static_cast<int*>(e->getUserData())); });
+        "purchase",
+        [&](EventCustom* e) { received.push_back(*static_cast<int*>(e->getUserData())); });
     dispatcher()->addCustomEventListener("other", [&](EventCustom*) { received.push_back(-1); });
     dispatcher()->dispatchCustomEvent("purchase", &payload);
     dispatcher()->removeEventListener(custom);

@@ -1,5 +1,3 @@
-#include "engine/scene/MainThreadQueue.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,6 +6,7 @@
 
 #include "EngineFixture.h"
 #include "engine/action/MoveBy.h"
+#include "engine/scene/MainThreadQueue.h"
 
 namespace {
 

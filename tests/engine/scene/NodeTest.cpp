@@ -1,5 +1,3 @@
-#include "engine/scene/Node.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -11,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Renderer.h"
 
 namespace {
@@ -53,7 +52,7 @@ std::string joined(const std::vector<std::string>& names) {
 
 struct OrderCase {
     const char* label;
-    std::vector<std::pair<std::string, int>> added;     // name, z, in insertion order
+    std::vector<std::pair<std::string, int>> added;      // name, z, in insertion order
     std::vector<std::pair<std::string, int>> reordered;  // setLocalZOrder afterwards
     const char* drawOrder;
 };
@@ -75,8 +74,9 @@ TEST_P(DrawAndTouchOrderTest, FollowsZOrderThenArrival) {
             touched.push_back(name);
             return false;
         };
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-            listener, node);
+        engine::Director::getInstance()
+            ->getEventDispatcher()
+            ->addEventListenerWithSceneGraphPriority(listener, node);
     }
     for (const auto& [name, z] : c.reordered) {
         scene()->getChildByName(name)->setLocalZOrder(z);
@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a", 0}, {"b", 0}, {"c", 0}},
                   {{"a", 0}},
                   "b c a"},
-        OrderCase{"re-ordering across", {{"a", 5}, {"b", 3}, {"c", 4}}, {{"a", 1}, {"c", 2}},
-                  "a c b"},
+        OrderCase{
+            "re-ordering across", {{"a", 5}, {"b", 3}, {"c", 4}}, {{"a", 1}, {"c", 2}}, "a c b"},
         OrderCase{"large tag-like z values",
                   {{"popup", 10000000}, {"menu", 100000}, {"cage", 0}},
                   {},
@@ -331,18 +331,63 @@ TEST_P(NodeGeometryTest, ConversionsAndBoundingBoxHonourTheTransform) {
 INSTANTIATE_TEST_SUITE_P(
     Transforms, NodeGeometryTest,
     ::testing::Values(
-        GeometryCase{"plain", {0, 0}, 1, {10, 20}, {0, 0}, 1, 1, 0, {0, 0}, {10, 20},
-                     {10, 20, 100, 50}},
-        GeometryCase{"centred anchor", {0, 0}, 1, {100, 100}, {0.5f, 0.5f}, 1, 1, 0, {0, 0},
-                     {50, 75}, {50, 75, 100, 50}},
-        GeometryCase{"scaled about bottom centre", {0, 0}, 1, {100, 0}, {0.5f, 0}, 2, 2, 0,
-                     {0, 0}, {0, 0}, {0, 0, 200, 100}},
-        GeometryCase{"mirrored by negative scale", {0, 0}, 1, {100, 0}, {0.5f, 0}, -1, 1, 0,
-                     {0, 0}, {150, 0}, {50, 0, 100, 50}},
-        GeometryCase{"quarter turn clockwise", {0, 0}, 1, {0, 0}, {0, 0}, 1, 1, 90, {100, 0},
-                     {0, -100}, {0, -100, 50, 100}},
-        GeometryCase{"inside a moved, scaled parent", {200, 300}, 0.5f, {10, 10}, {0, 0}, 1, 1,
-                     0, {100, 50}, {255, 330}, {10, 10, 100, 50}}),
+        GeometryCase{
+            "plain", {0, 0}, 1, {10, 20}, {0, 0}, 1, 1, 0, {0, 0}, {10, 20}, {10, 20, 100, 50}},
+        GeometryCase{"centred anchor",
+                     {0, 0},
+                     1,
+                     {100, 100},
+                     {0.5f, 0.5f},
+                     1,
+                     1,
+                     0,
+                     {0, 0},
+                     {50, 75},
+                     {50, 75, 100, 50}},
+        GeometryCase{"scaled about bottom centre",
+                     {0, 0},
+                     1,
+                     {100, 0},
+                     {0.5f, 0},
+                     2,
+                     2,
+                     0,
+                     {0, 0},
+                     {0, 0},
+                     {0, 0, 200, 100}},
+        GeometryCase{"mirrored by negative scale",
+                     {0, 0},
+                     1,
+                     {100, 0},
+                     {0.5f, 0},
+                     -1,
+                     1,
+                     0,
+                     {0, 0},
+                     {150, 0},
+                     {50, 0, 100, 50}},
+        GeometryCase{"quarter turn clockwise",
+                     {0, 0},
+                     1,
+                     {0, 0},
+                     {0, 0},
+                     1,
+                     1,
+                     90,
+                     {100, 0},
+                     {0, -100},
+                     {0, -100, 50, 100}},
+        GeometryCase{"inside a moved, scaled parent",
+                     {200, 300},
+                     0.5f,
+                     {10, 10},
+                     {0, 0},
+                     1,
+                     1,
+                     0,
+                     {100, 50},
+                     {255, 330},
+                     {10, 10, 100, 50}}),
     [](const ::testing::TestParamInfo<GeometryCase>& info) {
         return "Case" + std::to_string(info.index);
     });

@@ -1,11 +1,10 @@
-#include "engine/scene/NotificationCenter.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/scene/NotificationCenter.h"
 
 namespace {
 
@@ -65,7 +64,8 @@ TEST_F(NotificationCenterTest, SenderFilter) {
     RefPtr<Node> sender = Node::create();
     RefPtr<Node> stranger = Node::create();
     std::vector<Ref*> objects;
-    center->addObserver(observer, "done", [&](Ref* o) { objects.push_back(o); }, sender);
+    center->addObserver(
+        observer, "done", [&](Ref* o) { objects.push_back(o); }, sender);
     center->postNotification("done", stranger);
     center->postNotification("done", sender);
     EXPECT_EQ(objects, (std::vector<Ref*>{sender.get()}));

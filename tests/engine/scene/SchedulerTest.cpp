@@ -1,11 +1,10 @@
-#include "engine/scene/Scheduler.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/scene/Scheduler.h"
 
 namespace {
 

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+
+struct Size {
+    float width = 0.0f;
+    float height = 0.0f;
+
+    constexpr Size() = default;
+    constexpr Size(float w, float h) : width(w), height(h) {}
+
+    constexpr Size operator*(float s) const { return Size(width * s, height * s); }
+    constexpr Size operator/(float s) const { return Size(width / s, height / s); }
+    constexpr bool operator==(const Size& o) const {
+        return width == o.width && height == o.height;
+    }
+    constexpr bool operator!=(const Size& o) const { return !(*this == o); }
+
+    void setSize(float w, float h) {
+        width = w;
+        height = h;
+    }
+
+    static const Size ZERO;
+};
+
+}  // namespace engine

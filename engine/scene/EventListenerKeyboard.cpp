@@ -1,0 +1,9 @@
+#include "engine/scene/EventListenerKeyboard.h"
+
+namespace engine {
+
+RefPtr<EventListenerKeyboard> EventListenerKeyboard::create() {
+    return RefPtr<EventListenerKeyboard>(new EventListenerKeyboard());
+}
+
+}  // namespace engine

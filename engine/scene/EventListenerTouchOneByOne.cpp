@@ -1,0 +1,9 @@
+#include "engine/scene/EventListenerTouchOneByOne.h"
+
+namespace engine {
+
+RefPtr<EventListenerTouchOneByOne> EventListenerTouchOneByOne::create() {
+    return RefPtr<EventListenerTouchOneByOne>(new EventListenerTouchOneByOne());
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/scene/HeadlessDriver.h"
+
+#include <cmath>
+
+#include "engine/base/Clock.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+
+namespace engine {
+
+HeadlessDriver::HeadlessDriver(const Size& frameSize, std::time_t startTime) {
+    Director* director = Director::getInstance();
+    if (!director->getOpenGLView()) {
+        director->setOpenGLView(GLView::createWithFrameSize("headless", frameSize));
+    }
+    if (startTime != 0) {
+        Clock::setFixed(startTime);
+    } else if (!Clock::isFixed()) {
+        Clock::setFixed(std::time(nullptr));
+    }
+}
+
+void HeadlessDriver::step() {
+    Director* director = Director::getInstance();
+    const double interval = director->getAnimationInterval();
+    director->mainLoop(interval);
+    ++frames_;
+    // Whole seconds of game time so far, counted from the frames so no rounding builds up.
+    const auto seconds = static_cast<std::time_t>(std::floor(getGameTime() + 1e-9));
+    if (seconds > clockSecondsAdvanced_) {
+        Clock::advance(seconds - clockSecondsAdvanced_);
+        clockSecondsAdvanced_ = seconds;
+    }
+}
+
+double HeadlessDriver::getGameTime() const {
+    return frames_ * Director::getInstance()->getAnimationInterval();
+}
+
+void HeadlessDriver::runFrames(int frames) {
+    for (int i = 0; i < frames && !isEnded(); ++i) {
+        step();
+    }
+}
+
+void HeadlessDriver::runSeconds(double seconds) {
+    const double interval = Director::getInstance()->getAnimationInterval();
+    runFrames(static_cast<int>(std::lround(seconds / interval)));
+}
+
+bool HeadlessDriver::runUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) {
+            return true;
+        }
+        if (isEnded()) {
+            return false;
+        }
+        step();
+    }
+    return condition();
+}
+
+void HeadlessDriver::touchBegan(const Vec2& designPoint, int id) {
+    if (GLView* view = Director::getInstance()->getOpenGLView()) {
+        view->dispatchTouch(EventTouch::EventCode::BEGAN, id, designPoint);
+    }
+}
+
+void HeadlessDriver::touchMoved(const Vec2& designPoint, int id) {
+    if (GLView* view = Director::getInstance()->getOpenGLView()) {
+        view->dispatchTouch(EventTouch::EventCode::MOVED, id, designPoint);
+    }
+}
+
+void HeadlessDriver::touchEnded(const Vec2& designPoint, int id) {
+    if (GLView* view = Director::getInstance()->getOpenGLView()) {
+        view->dispatchTouch(EventTouch::EventCode::ENDED, id, designPoint);
+    }
+}
+
+void HeadlessDriver::touchCancelled(const Vec2& designPoint, int id) {
+    if (GLView* view = Director::getInstance()->getOpenGLView()) {
+        view->dispatchTouch(EventTouch::EventCode::CANCELLED, id, designPoint);
+    }
+}
+
+void HeadlessDriver::tap(const Vec2& designPoint, int id) {
+    touchBegan(designPoint, id);
+    step();
+    touchEnded(designPoint, id);
+}
+
+void HeadlessDriver::drag(const Vec2& from, const Vec2& to, int steps, int id) {
+    touchBegan(from, id);
+    const int count = steps > 0 ? steps : 1;
+    for (int i = 1; i <= count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count);
+        touchMoved(from + (to - from) * t, id);
+        step();
+    }
+    touchEnded(to, id);
+}
+
+void HeadlessDriver::pressBack() {
+    if (GLView* view = Director::getInstance()->getOpenGLView()) {
+        view->dispatchKey(EventKeyboard::KeyCode::KEY_BACK, true);
+        view->dispatchKey(EventKeyboard::KeyCode::KEY_BACK, false);
+    }
+}
+
+bool HeadlessDriver::isEnded() const { return Director::getInstance()->isEnded(); }
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "game/app/AppDelegate.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/NotificationCenter.h"
+#include "game/app/AppKeys.h"
+#include "game/app/PlatformPlaceholders.h"
+#include "game/app/SplashScene.h"
+
+namespace {
+
+const char* const kSearchPaths[] = {"ja/res", "studio", "fonts", "Sound"};
+
+}  // namespace
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    srand48(randomSeed_ ? *randomSeed_ : static_cast<long>(engine::Clock::now()));
+
+    engine::Director* director = engine::Director::getInstance();
+    if (!director->getOpenGLView()) {
+        director->setOpenGLView(engine::GLView::create(AppKeys::kViewName));
+    }
+    addSearchPaths();
+    setDesignResolution();
+    director->setAnimationInterval(AppKeys::kFrameInterval);
+    PlatformPlaceholders::requestConfig();
+
+    engine::RefPtr<engine::Scene> splash = SplashScene::createScene();
+    if (!splash) {
+        engine::log("AppDelegate: the splash screen could not be built");
+        return false;
+    }
+    director->runWithScene(splash);
+    return true;
+}
+
+void AppDelegate::addSearchPaths() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    for (const char* path : kSearchPaths) {
+        const std::vector<std::string>& existing = files->getSearchPaths();
+        if (std::find(existing.begin(), existing.end(), path) == existing.end()) {
+            files->addSearchPath(path);
+        }
+    }
+}
+
+void AppDelegate::setDesignResolution() {
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    const engine::Size frame = view->getFrameSize();
+    const float height = frame.width > 0.0f ? AppKeys::kDesignWidth * frame.height / frame.width
+                                            : AppKeys::kDesignWidth;
+    view->setDesignResolutionSize(AppKeys::kDesignWidth, height,
+                                  engine::ResolutionPolicy::SHOW_ALL);
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    engine::NotificationCenter::getInstance()->postNotification(
+        engine::NotificationCenter::kWindowBackground);
+    PlatformPlaceholders::pauseBGM();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    engine::NotificationCenter::getInstance()->postNotification(
+        engine::NotificationCenter::kWindowForeground);
+    PlatformPlaceholders::resumeBGM();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+// The engine's application callbacks: what happens at start, on going to the background and
+// on coming back.
+class AppDelegate {
+public:
+    struct GLContextAttrs {
+        int redBits = 8;
+        int greenBits = 8;
+        int blueBits = 8;
+        int alphaBits = 8;
+        int depthBits = 24;
+        int stencilBits = 8;
+    };
+
+    // The GL surface the app asks for.
+    static GLContextAttrs initGLContextAttrs() { return GLContextAttrs(); }
+
+    // Configures the engine and runs the splash screen; false when the first scene cannot be
+    // built.
+    bool applicationDidFinishLaunching();
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
+
+    // A fixed seed for srand48 instead of the current time (repeatable runs).
+    void setRandomSeed(long seed) { randomSeed_ = seed; }
+
+private:
+    void addSearchPaths();
+    void setDesignResolution();
+
+    std::optional<long> randomSeed_;
+};

@@ -1,0 +1,55 @@
+#include "game/scene/PendingScreens.h"
+
+#include "engine/base/Log.h"
+
+namespace {
+
+engine::RefPtr<engine::Scene> notBuilt(const char* call) {
+    engine::log("PendingScreens: %s is not built yet; staying on this screen", call);
+    return nullptr;
+}
+
+}  // namespace
+
+engine::RefPtr<engine::Scene> PendingScreens::createMenuScene() {
+    return notBuilt("MenuScene::createScene()");
+}
+
+engine::RefPtr<engine::Scene> PendingScreens::createHelpScene() {
+    return notBuilt("HelpScene::createScene()");
+}
+
+engine::RefPtr<engine::Scene> PendingScreens::createHamListScene(bool restoreScroll) {
+    return notBuilt(restoreScroll ? "HamListScene::createScene(true)"
+                                  : "HamListScene::createScene(false)");
+}
+
+engine::RefPtr<engine::Scene> PendingScreens::createHamDetailScene(int) {
+    return notBuilt("HamDetailScene::createScene(id)");
+}
+
+engine::RefPtr<engine::Scene> PendingScreens::createAlbumScene(int) {
+    return notBuilt("AlbumScene::createScene(id)");
+}
+
+engine::RefPtr<engine::Scene> PendingScreens::createActionListScene(int) {
+    return notBuilt("ActionListScene::createScene(id)");
+}
+
+engine::RefPtr<engine::Scene> PendingScreens::createShopScene(int, bool, bool) {
+    return notBuilt("ShopScene::createScene(tab, flags)");
+}
+
+engine::RefPtr<engine::Scene> PendingScreens::createItemScene(int) {
+    return notBuilt("ItemScene::createScene(tab)");
+}
+
+engine::RefPtr<engine::Scene> PendingScreens::createLayoutScene(int, bool, bool,
+                                                                const engine::Vec2&) {
+    return notBuilt("LayoutScene::createScene(item, flags, position)");
+}
+
+bool PendingScreens::showPurchasePopup() {
+    notBuilt("PurchasePopup::create()");
+    return false;
+}

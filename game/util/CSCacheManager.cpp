@@ -1,0 +1,38 @@
+#include "game/util/CSCacheManager.h"
+
+#include "engine/base/Log.h"
+#include "game/app/PlatformPlaceholders.h"
+
+namespace {
+
+const char* const kListCellLayouts[] = {
+    "ItemShop.csb",      "ItemItem.csb",       "ItemLibraryList.csb",
+    "ItemAlbumList.csb", "ItemActionList.csb", "ItemGetHam.csb",
+};
+
+}  // namespace
+
+CSCacheManager* CSCacheManager::getInstance() {
+    static CSCacheManager instance;
+    return &instance;
+}
+
+engine::Node* CSCacheManager::getCSView(const std::string& fileName) {
+    const auto found = views_.find(fileName);
+    if (found != views_.end()) {
+        return found->second.get();
+    }
+    engine::RefPtr<engine::Node> view = PlatformPlaceholders::loadLayout(fileName);
+    if (!view) {
+        return nullptr;
+    }
+    engine::Node* raw = view.get();
+    views_.emplace(fileName, std::move(view));
+    return raw;
+}
+
+void CSCacheManager::loadCSViews() {
+    for (const char* fileName : kListCellLayouts) {
+        getCSView(fileName);
+    }
+}

@@ -72,6 +72,47 @@ const PictureSpec kShellPictures[] = {
     {"Library/zukan_bg.png", 128, 128, {240, 220, 200, 255}},
 };
 
+void savePlainPicture(const fs::path& path, int width, int height, const engine::Color4B& color) {
+    fs::create_directories(path.parent_path());
+    engine::PixelBuffer picture(width, height);
+    for (int row = 0; row < height; ++row) {
+        for (int x = 0; x < width; ++x) {
+            picture.set(x, row, color);
+        }
+    }
+    ASSERT_TRUE(picture.savePng(path.string())) << path;
+}
+
+// The shell's pictures are the same for every test: they are written once per test run into a
+// directory of their own, which the tests search.
+class SharedPictures {
+public:
+    SharedPictures() {
+        std::string pattern = (fs::temp_directory_path() / "hamcage-shell-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            return;
+        }
+        directory_ = pattern;
+        for (const PictureSpec& spec : kShellPictures) {
+            savePlainPicture(fs::path(directory_) / "ja/res" / spec.name, spec.width, spec.height,
+                             spec.color);
+        }
+    }
+    ~SharedPictures() {
+        std::error_code ignored;
+        fs::remove_all(directory_, ignored);
+    }
+    const std::string& directory() const { return directory_; }
+
+private:
+    std::string directory_;
+};
+
+const std::string& sharedPictureDirectory() {
+    static SharedPictures pictures;
+    return pictures.directory();
+}
+
 }  // namespace
 
 void ShellFixture::SetUp() {
@@ -86,7 +127,7 @@ void ShellFixture::SetUp() {
     view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
     director->setOpenGLView(view);
     driver_ = std::make_unique<engine::HeadlessDriver>(engine::Size(kWidth, kHeight), START_TIME);
-    writeShellPictures();
+    engine::FileUtils::getInstance()->setSearchPaths({sharedPictureDirectory()});
 }
 
 void ShellFixture::TearDown() {
@@ -106,22 +147,9 @@ void ShellFixture::TearDown() {
 
 void ShellFixture::writePicture(const std::string& name, int width, int height,
                                 const engine::Color4B& color) const {
-    const fs::path path =
-        fs::path(engine::FileUtils::getInstance()->getResourceRoot()) / "ja/res" / name;
-    fs::create_directories(path.parent_path());
-    engine::PixelBuffer picture(width, height);
-    for (int row = 0; row < height; ++row) {
-        for (int x = 0; x < width; ++x) {
-            picture.set(x, row, color);
-        }
-    }
-    ASSERT_TRUE(picture.savePng(path.string())) << path;
-}
-
-void ShellFixture::writeShellPictures() const {
-    for (const PictureSpec& spec : kShellPictures) {
-        writePicture(spec.name, spec.width, spec.height, spec.color);
-    }
+    savePlainPicture(
+        fs::path(engine::FileUtils::getInstance()->getResourceRoot()) / "ja/res" / name, width,
+        height, color);
 }
 
 void ShellFixture::writeMessages(const std::string& text) const {

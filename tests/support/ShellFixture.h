@@ -42,8 +42,6 @@ protected:
     void setTutorialState(int state) const;
 
 private:
-    void writeShellPictures() const;
-
     std::unique_ptr<engine::HeadlessDriver> driver_;
     std::vector<std::string> logLines_;
 };

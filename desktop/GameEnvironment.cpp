@@ -5,6 +5,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/platform/JavaPlatform.h"
 #include "game/util/Localization.h"
 
 const char* const kResourceSearchPaths[4] = {"ja/res", "studio", "fonts", "Sound"};
@@ -21,6 +22,20 @@ std::string defaultSaveDirectory() {
 
 std::string defaultAssetsDirectory() {
     return HAMCAGE_DEFAULT_ASSETS;
+}
+
+std::string defaultJavaClassPath() {
+    return HAMCAGE_DEFAULT_JAVA_CLASS_PATH;
+}
+
+bool GameEnvironment::startJava() const {
+    JavaPlatform::Settings settings;
+    settings.enabled = javaEnabled;
+    settings.classPath = javaClassPath.empty() ? defaultJavaClassPath() : javaClassPath;
+    settings.libjvmPath = libjvmPath;
+    settings.saveDirectory = saveDirectory;
+    settings.failing = javaFailing;
+    return JavaPlatform::start(settings);
 }
 
 void GameEnvironment::apply() const {

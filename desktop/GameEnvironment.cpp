@@ -5,6 +5,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/platform/CommonBridge.h"
 #include "game/platform/JavaPlatform.h"
 #include "game/util/Localization.h"
 
@@ -36,6 +37,18 @@ bool GameEnvironment::startJava() const {
     settings.saveDirectory = saveDirectory;
     settings.failing = javaFailing;
     return JavaPlatform::start(settings);
+}
+
+std::string GameEnvironment::describeJavaSide() const {
+    if (!javaEnabled) {
+        return "Java side: off (--no-java); platform calls take their fallbacks";
+    }
+    if (!startJava() || !JavaPlatform::hasDesktopSide()) {
+        return "Java side: not available; platform calls take their fallbacks";
+    }
+    return "Java side: running, app version code " +
+           std::to_string(CommonBridge::getVersionCode()) +
+           (javaFailing ? ", its services fail (--java-fail)" : "");
 }
 
 void GameEnvironment::apply() const {

@@ -16,6 +16,8 @@ struct GameEnvironment {
     void apply() const;
     // Starts the Java side with these settings; whether it runs.
     bool startJava() const;
+    // Starts the Java side (unless it is off) and says in one line what the game gets from it.
+    std::string describeJavaSide() const;
 };
 
 // The folders the game searches for assets, in order.

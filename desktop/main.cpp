@@ -10,8 +10,6 @@
 #include "desktop/SaveCommand.h"
 #include "engine/base/Clock.h"
 #include "game/data/DataTable.h"
-#include "game/platform/CommonBridge.h"
-#include "game/platform/JavaPlatform.h"
 #include "game/user/UserData.h"
 #include "game/util/TimeManager.h"
 
@@ -40,24 +38,10 @@ constexpr const char* kHelp =
     "  --no-java          run without the Java side (every platform call takes its fallback)\n"
     "  --help             this text\n";
 
-// Starts the Java side the way the app does and says what the game will get from it.
-void reportJavaSide(const GameEnvironment& environment) {
-    if (!environment.javaEnabled) {
-        std::cout << "  Java side: off (--no-java); platform calls take their fallbacks\n";
-        return;
-    }
-    if (!environment.startJava() || !JavaPlatform::hasDesktopSide()) {
-        std::cout << "  Java side: not available; platform calls take their fallbacks\n";
-        return;
-    }
-    std::cout << "  Java side: running, app version code " << CommonBridge::getVersionCode()
-              << (environment.javaFailing ? ", its services fail (--java-fail)" : "") << "\n";
-}
-
 int play(const std::vector<std::string>& arguments) {
-    CommandLine command(arguments,
-                        {"save-dir", "assets", "lang", "now", "seed", "java-class-path", "libjvm"},
-                        {"headless", "help", "java-fail", "no-java"});
+    CommandLine command(
+        arguments, CommandLine::withJavaValueOptions({"save-dir", "assets", "lang", "now", "seed"}),
+        CommandLine::withJavaFlagOptions({"headless", "help"}));
     const std::optional<long long> now = command.integer("now");
     const std::optional<long long> seed = command.integer("seed");
     if (command.ok() && !command.positional().empty()) {
@@ -80,10 +64,7 @@ int play(const std::vector<std::string>& arguments) {
     environment.saveDirectory = command.value("save-dir").value_or(defaultSaveDirectory());
     environment.assetsDirectory = command.value("assets").value_or(defaultAssetsDirectory());
     environment.language = language;
-    environment.javaEnabled = !command.has("no-java");
-    environment.javaClassPath = command.value("java-class-path").value_or("");
-    environment.libjvmPath = command.value("libjvm").value_or("");
-    environment.javaFailing = command.has("java-fail");
+    command.readJavaOptions(environment);
     environment.apply();
     if (now) {
         engine::Clock::setFixed(static_cast<std::time_t>(*now));
@@ -100,7 +81,7 @@ int play(const std::vector<std::string>& arguments) {
     std::cout << "  free seeds " << user->getFreeCoinNum() << ", gold seeds "
               << user->getChargeCoinNum() << ", hamsters " << user->getHaveHamNum()
               << ", thanks waiting " << user->getThanksHamsterDataCount() << "\n";
-    reportJavaSide(environment);
+    std::cout << "  " << environment.describeJavaSide() << "\n";
     return 0;
 }
 

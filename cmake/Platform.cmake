@@ -46,3 +46,9 @@ gtest_discover_tests(engine_tests TEST_FILTER "*JavaTest.*" PROPERTIES LABELS "j
   DISCOVERY_TIMEOUT 60)
 gtest_discover_tests(game_tests TEST_FILTER "*JavaTest.*" PROPERTIES LABELS "jvm"
   DISCOVERY_TIMEOUT 60)
+
+if(HAMCAGE_BENCH)
+  target_compile_definitions(hamcage_bench PRIVATE
+    HAMCAGE_BENCH_JAVA_CLASS_PATH="${HAMCAGE_PLATFORM_JAR}")
+  add_dependencies(hamcage_bench platform-java)
+endif()

@@ -39,9 +39,10 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--res", required=True)
     parser.add_argument("--hamster", type=int, default=5)
+    parser.add_argument("--rsvg", default=shutil.which("rsvg-convert"))
+    parser.add_argument("--ffmpeg", default=shutil.which("ffmpeg"))
     args = parser.parse_args()
-    ffmpeg = shutil.which("ffmpeg")
-    rsvg = shutil.which("rsvg-convert")
+    ffmpeg, rsvg = args.ffmpeg, args.rsvg
     if not ffmpeg or not rsvg:
         sys.exit("make_movie: ffmpeg and rsvg-convert are needed (scripts/setup installs them)")
     out = os.path.join(args.res, "Movie", "hamu_movie.mp4")

@@ -240,9 +240,10 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--out", required=True)
     parser.add_argument("--work", default=None)
+    parser.add_argument("--sox", default=shutil.which("sox"))
+    parser.add_argument("--lame", default=shutil.which("lame"))
     args = parser.parse_args()
-    sox = shutil.which("sox")
-    lame = shutil.which("lame")
+    sox, lame = args.sox, args.lame
     if not sox or not lame:
         sys.exit("make_sounds: sox and lame are needed (scripts/setup installs them)")
     work = args.work or os.path.join(args.out, ".work")
@@ -259,7 +260,8 @@ def main():
         run([sox, raw, done] + effects + ["trim", "0", "%.4f" % seconds, "norm", "-3"])
         run([lame, "--quiet", "-b", "96" if loop else "64", done,
              os.path.join(args.out, name)])
-    shutil.rmtree(work, ignore_errors=True) if args.work is None else None
+    if args.work is None:
+        shutil.rmtree(work, ignore_errors=True)
     print("sounds: %d files" % len(SOUNDS))
 
 

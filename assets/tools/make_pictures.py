@@ -2,7 +2,7 @@
 """Renders every picture of assets/pictures/manifest.tsv into the built asset tree.
 
     make_pictures.py --manifest MANIFEST --out BUILT/ja/res --work WORKDIR [--jobs N]
-                     [--contact-sheet FILE.png]
+                     [--contact-sheet FILE.png [--only REGEX]]
 
 Each manifest row (path, width, height, look, label) becomes an SVG document in WORKDIR, which is
 rendered with rsvg-convert only when the document changed or its PNG is missing; PNGs of rows
@@ -12,10 +12,12 @@ that left the manifest are removed. So a rebuild after a one-line change renders
 import argparse
 import concurrent.futures
 import os
+import re
 import shutil
 import subprocess
 import sys
 import time
+from xml.sax.saxutils import escape
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -74,33 +76,42 @@ def render(rsvg, svg, png):
     return None
 
 
-def contact_sheet(rsvg, out_dir, rows, target, work):
-    """One big picture of many pictures, each in a cell with its file name, for a quick look."""
-    cell_w, cell_h, cols = 200, 200, 12
+def contact_sheet(rsvg, out_dir, rows, target, per_page=80):
+    """Pages of pictures, each in a cell with its file name, for a quick look. target names
+    the first page; further pages get _2, _3 ... before the extension."""
+    cell_w, cell_h, cols = 200, 200, 10
     picks = [r for r in rows if max(r[2], r[3]) <= 2048]
-    rows_n = (len(picks) + cols - 1) // cols
-    parts = []
-    for i, (_n, name, w, h, _look, _label) in enumerate(picks):
-        x, y = (i % cols) * cell_w, (i // cols) * cell_h
-        s = min((cell_w - 10.0) / w, (cell_h - 30.0) / h, 1.0)
-        parts.append('<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>' % (
-            x, y, cell_w, cell_h, "#e8e8f0" if (i + i // cols) % 2 else "#f4f4f8"))
-        parts.append('<image x="%g" y="%g" width="%g" height="%g" href="%s"/>' % (
-            x + (cell_w - w * s) / 2, y + 4 + (cell_h - 30 - h * s) / 2, w * s, h * s,
-            os.path.join(out_dir, name)))
-        parts.append('<text x="%d" y="%d" font-size="10" font-family="sans-serif" '
-                     'text-anchor="middle" fill="#333">%s</text>' % (
-                         x + cell_w // 2, y + cell_h - 8, name[-34:]))
-    svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">%s</svg>' % (
-        cols * cell_w, rows_n * cell_h, "".join(parts)))
-    # Pictures are only read from below the sheet's own folder, so the sheet lives at the root.
-    sheet_svg = os.path.join(out_dir, ".contact_sheet.svg")
-    with open(sheet_svg, "w", encoding="utf-8") as handle:
-        handle.write(svg)
-    error = render(rsvg, sheet_svg, target)
-    os.remove(sheet_svg)
-    if error:
-        sys.exit(error)
+    pages = [picks[i:i + per_page] for i in range(0, len(picks), per_page)] or [[]]
+    written = []
+    for number, page in enumerate(pages, start=1):
+        parts = []
+        for i, (_n, name, w, h, _look, _label) in enumerate(page):
+            x, y = (i % cols) * cell_w, (i // cols) * cell_h
+            s = min((cell_w - 10.0) / w, (cell_h - 30.0) / h, 1.0)
+            parts.append('<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>' % (
+                x, y, cell_w, cell_h, "#d8d8e4" if (i + i // cols) % 2 else "#f4f4f8"))
+            parts.append('<image x="%g" y="%g" width="%g" height="%g" href="%s"/>' % (
+                x + (cell_w - w * s) / 2, y + 4 + (cell_h - 30 - h * s) / 2, w * s, h * s,
+                escape(name)))
+            parts.append('<text x="%d" y="%d" font-size="10" font-family="sans-serif" '
+                         'text-anchor="middle" fill="#333">%s %dx%d</text>' % (
+                             x + cell_w // 2, y + cell_h - 8, name[-28:], w, h))
+        rows_n = max(1, (len(page) + cols - 1) // cols)
+        svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">%s</svg>' % (
+            cols * cell_w, rows_n * cell_h, "".join(parts)))
+        # Pictures are only read from below the sheet's own folder, so the sheet lives at
+        # the root of the tree while it renders.
+        sheet_svg = os.path.join(out_dir, ".contact_sheet.svg")
+        with open(sheet_svg, "w", encoding="utf-8") as handle:
+            handle.write(svg)
+        stem, ext = os.path.splitext(target)
+        page_target = target if number == 1 else "%s_%d%s" % (stem, number, ext)
+        error = render(rsvg, sheet_svg, page_target)
+        os.remove(sheet_svg)
+        if error:
+            sys.exit(error)
+        written.append(page_target)
+    print("contact sheet: %d pages, %s" % (len(written), written[0]))
 
 
 def main():
@@ -111,13 +122,16 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--rsvg", default=shutil.which("rsvg-convert") or "rsvg-convert")
     parser.add_argument("--stamp")
-    parser.add_argument("--contact-sheet")
+    parser.add_argument("--contact-sheet", help="write pages of thumbnails here and stop")
+    parser.add_argument("--only", help="with --contact-sheet: paths matching this regex")
     args = parser.parse_args()
 
     started = time.time()
     rows = read_manifest(args.manifest)
     if args.contact_sheet:
-        contact_sheet(args.rsvg, args.out, rows, args.contact_sheet, args.work)
+        if args.only:
+            rows = [r for r in rows if re.search(args.only, r[1])]
+        contact_sheet(args.rsvg, args.out, rows, args.contact_sheet)
         return
 
     jobs = []

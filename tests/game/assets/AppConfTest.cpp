@@ -1,0 +1,156 @@
+// The configuration fallback shipped in the built tree: it parses after the trimming the game
+// applies, and holds every path the game reads with the type the game reads it as.
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <string>
+#include <vector>
+
+#include "support/BuiltAssets.h"
+
+namespace {
+
+enum class Type { Bool, Int, String };
+
+struct ConfPath {
+    std::vector<std::string> names;
+    Type type;
+};
+
+std::vector<ConfPath> readPaths() {
+    std::vector<ConfPath> paths;
+    for (const char* name :
+         {"is_show_interstitial", "is_show_aid", "is_show_ad_wall", "is_show_footer_banner",
+          "is_show_header_banner", "is_show_header_btn_side", "is_show_header_backbtn_side",
+          "is_show_rectangle", "is_show_main_icon", "is_enable_line_stamp"}) {
+        paths.push_back({{"ad", name}, Type::Bool});
+    }
+    paths.push_back({{"ad", "show_interstitial_interval_count"}, Type::Int});
+    paths.push_back({{"pri_prob_movie", "adcolony"}, Type::Int});
+    paths.push_back({{"pri_prob_movie", "unityads"}, Type::Int});
+    paths.push_back({{"present_box", "is_enable"}, Type::Bool});
+    paths.push_back({{"present_box", "cage_show_count_for_show"}, Type::Int});
+    paths.push_back({{"present_box", "show_count_on_1day"}, Type::Int});
+    for (int kind = 1; kind <= 3; ++kind) {
+        const std::string item = "present_item_" + std::to_string(kind);
+        paths.push_back({{"present_box", item, "is_free_seed"}, Type::Bool});
+        paths.push_back({{"present_box", item, "ratio"}, Type::Int});
+        paths.push_back({{"present_box", item, "present_num"}, Type::Int});
+    }
+    paths.push_back({{"next_fureai_seed", "is_free_seed"}, Type::Bool});
+    paths.push_back({{"next_fureai_seed", "seed_num"}, Type::Int});
+    paths.push_back({{"review", "show_point_count"}, Type::Int});
+    paths.push_back({{"review", "later_count"}, Type::Int});
+    paths.push_back({{"review", "review_string"}, Type::String});
+    // Petting, camera, album and action list post texts 1 to 4 to each network.
+    for (const char* network : {"facebook", "line", "twitter"}) {
+        for (int text = 1; text <= 4; ++text) {
+            paths.push_back(
+                {{"sns", network, "post_string_" + std::to_string(text)}, Type::String});
+        }
+    }
+    paths.push_back({{"twitter_insentive", "is_free_seed"}, Type::Bool});
+    paths.push_back({{"twitter_insentive", "present_num"}, Type::Int});
+    return paths;
+}
+
+std::string trimmed(const std::string& text) {
+    const char* const blanks = " \t\v\r\n\"'";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : " / ") + name;
+    }
+    return text;
+}
+
+TEST(AppConfTest, EveryPathTheGameReadsIsThereWithItsType) {
+    const std::string text = trimmed(BuiltAssets::read("ja/res/Data/app.conf"));
+    ASSERT_FALSE(text.empty()) << "ja/res/Data/app.conf is missing from the built tree";
+    rapidjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    ASSERT_FALSE(document.HasParseError())
+        << "app.conf does not parse at offset " << document.GetErrorOffset();
+
+    for (const ConfPath& path : readPaths()) {
+        const rapidjson::Value* value = &document;
+        for (const std::string& name : path.names) {
+            if (!value->IsObject() || !value->HasMember(name.c_str())) {
+                value = nullptr;
+                break;
+            }
+            value = &(*value)[name.c_str()];
+        }
+        if (!value) {
+            ADD_FAILURE() << joined(path.names) << " is missing";
+            continue;
+        }
+        switch (path.type) {
+            case Type::Bool:
+                EXPECT_TRUE(value->IsBool()) << joined(path.names);
+                break;
+            case Type::Int:
+                // The game reads whole numbers only; 3.0 would read as 0.
+                EXPECT_TRUE(value->IsInt()) << joined(path.names);
+                break;
+            case Type::String:
+                EXPECT_TRUE(value->IsString() && value->GetStringLength() > 0)
+                    << joined(path.names);
+                break;
+        }
+    }
+}
+
+// The present kinds are drawn by their ratios and the video networks by their weights: all
+// zero would leave nothing to draw.
+TEST(AppConfTest, DrawWeightsLeaveSomethingToDraw) {
+    rapidjson::Document document;
+    const std::string text = trimmed(BuiltAssets::read("ja/res/Data/app.conf"));
+    document.Parse(text.c_str(), text.size());
+    ASSERT_TRUE(document.IsObject());
+    int presentRatios = 0;
+    for (int kind = 1; kind <= 3; ++kind) {
+        const std::string item = "present_item_" + std::to_string(kind);
+        const rapidjson::Value& ratio = document["present_box"][item.c_str()]["ratio"];
+        ASSERT_TRUE(ratio.IsInt()) << item;
+        EXPECT_GE(ratio.GetInt(), 0) << item;
+        presentRatios += ratio.GetInt();
+    }
+    EXPECT_GT(presentRatios, 0);
+    const rapidjson::Value& movie = document["pri_prob_movie"];
+    ASSERT_TRUE(movie["adcolony"].IsInt() && movie["unityads"].IsInt());
+    EXPECT_GT(movie["adcolony"].GetInt() + movie["unityads"].GetInt(), 0);
+}
+
+// Posted texts only have their escaped line breaks replaced, while the review prompt also
+// names a hamster and is shown in a message popup of at most three lines.
+TEST(AppConfTest, TextsUseOnlyThePlaceholdersTheirUseReplaces) {
+    rapidjson::Document document;
+    const std::string text = trimmed(BuiltAssets::read("ja/res/Data/app.conf"));
+    document.Parse(text.c_str(), text.size());
+    ASSERT_TRUE(document.IsObject());
+    for (const char* network : {"facebook", "line", "twitter"}) {
+        for (const auto& member : document["sns"][network].GetObject()) {
+            const std::string post = member.value.GetString();
+            EXPECT_EQ(post.find("[NAME]"), std::string::npos)
+                << network << " / " << member.name.GetString() << ": " << post;
+        }
+    }
+    const std::string review = document["review"]["review_string"].GetString();
+    int lines = 1;
+    for (size_t at = review.find("\\n"); at != std::string::npos; at = review.find("\\n", at + 2)) {
+        ++lines;
+    }
+    EXPECT_LE(lines, 3) << review;
+    EXPECT_EQ(review.find('\n'), std::string::npos) << "line breaks are written as \\n";
+}
+
+}  // namespace

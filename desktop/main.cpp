@@ -33,16 +33,14 @@ constexpr const char* kHelp =
     "  --help             this text\n";
 
 int play(const std::vector<std::string>& arguments) {
-    CommandLine command(arguments, {"save-dir", "assets", "lang", "now", "seed"},
-                        {"headless", "help"});
+    CommandLine command(arguments, {"save-dir", "assets", "lang", "now", "seed"}, {"headless", "help"});
     const std::optional<long long> now = command.integer("now");
     const std::optional<long long> seed = command.integer("seed");
     if (command.ok() && !command.positional().empty()) {
         command.fail("unexpected argument " + command.positional().front());
     }
     const std::string language = command.value("lang").value_or("");
-    if (command.ok() && !language.empty() && language != "ja" && language != "en" &&
-        language != "zh") {
+    if (command.ok() && !language.empty() && language != "ja" && language != "en" && language != "zh") {
         command.fail("--lang " + language + ": must be ja, en or zh");
     }
     if (!command.ok()) {
@@ -82,8 +80,7 @@ int play(const std::vector<std::string>& arguments) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments.front() == "save") {
-        return runSaveCommand({arguments.begin() + 1, arguments.end()}, std::cin, std::cout,
-                              std::cerr);
+        return runSaveCommand({arguments.begin() + 1, arguments.end()}, std::cin, std::cout, std::cerr);
     }
     if (!arguments.empty() && arguments.front() == "data") {
         return runDataCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);

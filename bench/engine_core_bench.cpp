@@ -6,7 +6,7 @@
 #include "engine/action/RepeatForever.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
-#include "engine/action/SpriteFrameNode.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
@@ -33,7 +33,7 @@ RefPtr<Scene> freshScene() {
 void BM_FrameWith2000ActionNodes(benchmark::State& state) {
     RefPtr<Scene> scene = freshScene();
     for (int i = 0; i < 2000; ++i) {
-        RefPtr<SpriteFrameNode> node = SpriteFrameNode::create();
+        RefPtr<Sprite> node = Sprite::create();
         node->setPosition(static_cast<float>(i % 640), static_cast<float>(i / 2));
         scene->addChild(node, i % 7);
         node->runAction(RepeatForever::create(

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "engine/action/SpriteFrameNode.h"
+#include "engine/action/SpriteFrameTarget.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ Animate::Animate(RefPtr<Animation> animation) : animation_(std::move(animation))
 
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    sprite_ = dynamic_cast<SpriteFrameNode*>(target);
+    sprite_ = dynamic_cast<SpriteFrameTarget*>(target);
     if (!sprite_) {
         log("Animate: the node shows no sprite frames; the animation does nothing");
     }

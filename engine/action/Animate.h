@@ -8,10 +8,11 @@
 namespace engine {
 
 class SpriteFrame;
-class SpriteFrameNode;
+class SpriteFrameTarget;
 
-// Plays an Animation on a SpriteFrameNode: each frame from its start time until the next
-// one's, over the animation's loops. Run on any other node it logs and does nothing.
+// Plays an Animation on a node that shows sprite frames (a Sprite): each frame from its start
+// time until the next one's, over the animation's loops. Run on any other node it logs and does
+// nothing.
 class Animate : public ActionInterval {
 public:
     static RefPtr<Animate> create(RefPtr<Animation> animation);
@@ -28,7 +29,7 @@ protected:
 private:
     RefPtr<Animation> animation_;
     std::vector<double> startTimes_;  // fraction of one loop at which each frame appears
-    SpriteFrameNode* sprite_ = nullptr;
+    SpriteFrameTarget* sprite_ = nullptr;
     RefPtr<SpriteFrame> originalFrame_;
     std::size_t nextFrame_ = 0;
     unsigned executedLoops_ = 0;

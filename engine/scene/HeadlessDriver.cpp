@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "engine/scene/Renderer.h"
 
 namespace engine {
 
@@ -107,6 +109,16 @@ void HeadlessDriver::pressBack() {
         view->dispatchKey(EventKeyboard::KeyCode::KEY_BACK, true);
         view->dispatchKey(EventKeyboard::KeyCode::KEY_BACK, false);
     }
+}
+
+bool HeadlessDriver::saveScreenshot(const std::string& path) const {
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    if (!renderer) {
+        log("HeadlessDriver: no screenshot %s: the director has no renderer, so no frame is drawn",
+            path.c_str());
+        return false;
+    }
+    return renderer->saveScreenshot(path);
 }
 
 bool HeadlessDriver::isEnded() const { return Director::getInstance()->isEnded(); }

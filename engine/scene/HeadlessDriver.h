@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <functional>
+#include <string>
 
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
@@ -35,6 +36,10 @@ public:
     // Down at `from`, `steps` moves with a frame after each, up at `to`.
     void drag(const Vec2& from, const Vec2& to, int steps, int id = 0);
     void pressBack();
+
+    // The last drawn frame as a PNG file, through the director's renderer; false (with a log
+    // line) when frames are not drawn or the file cannot be written.
+    bool saveScreenshot(const std::string& path) const;
 
     long getFrames() const { return frames_; }
     double getGameTime() const;

@@ -21,6 +21,8 @@ public:
     // The fill as drawn: displayed colour and displayed opacity.
     Color4B getFillColor() const;
 
+    void draw(Renderer& renderer, const AffineTransform& transform) override;
+
 protected:
     LayerColor() = default;
 };

@@ -1,50 +1,70 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "TempDir.h"
+#include "TestPictures.h"
 #include "engine/action/Animate.h"
 #include "engine/action/Animation.h"
 #include "engine/action/RepeatForever.h"
 #include "engine/action/SpriteFrameCache.h"
-#include "engine/action/SpriteFrameNode.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 
 using namespace engine;
 using enginetest::EngineFixture;
 
+// Frames are rectangles of one strip picture, each known by a name.
 class AnimateTest : public EngineFixture {
 protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        stripPath_ = dir_.file("strip.png");
+        ASSERT_TRUE(enginetest::writePicture(stripPath_, 200, 30, [](int x, int) {
+            return Color4B(static_cast<std::uint8_t>(x), 0, 0, 255);
+        }));
+    }
+
     SpriteFrame* frame(const std::string& name) {
         SpriteFrameCache* cache = SpriteFrameCache::getInstance();
         if (!cache->hasSpriteFrame(name)) {
-            cache->addSpriteFrame(SpriteFrame::create(name, Rect(0, 0, 40, 30)), name);
+            const float x = static_cast<float>(names_.size() % 5) * 40.0f;
+            cache->addSpriteFrame(SpriteFrame::create(stripPath_, Rect(x, 0, 40, 30)), name);
+            names_[cache->getSpriteFrameByName(name)] = name;
         }
         return cache->getSpriteFrameByName(name);
     }
 
-    RefPtr<SpriteFrameNode> sprite(const std::string& first) {
-        RefPtr<SpriteFrameNode> node = SpriteFrameNode::createWithSpriteFrame(frame(first));
+    RefPtr<Sprite> sprite(const std::string& first) {
+        RefPtr<Sprite> node = Sprite::createWithSpriteFrame(frame(first));
         scene()->addChild(node);
         return node;
     }
 
     // The frame shown after each of `frames` steps.
-    std::vector<std::string> shownPerFrame(SpriteFrameNode* node, int frames) {
+    std::vector<std::string> shownPerFrame(Sprite* node, int frames) {
         std::vector<std::string> shown;
         for (int i = 0; i < frames; ++i) {
             driver().step();
-            shown.push_back(node->getSpriteFrame()->getTextureName());
+            shown.push_back(names_[node->getSpriteFrame()]);
         }
         return shown;
     }
 
     void TearDown() override {
         SpriteFrameCache::getInstance()->removeSpriteFrames();
+        TextureCache::getInstance()->removeAllTextures();
         EngineFixture::TearDown();
     }
+
+    enginetest::TempDir dir_;
+    std::string stripPath_;
+    std::map<const SpriteFrame*, std::string> names_;
 };
 
 std::vector<std::string> repeated(std::initializer_list<std::pair<const char*, int>> runs) {
@@ -58,7 +78,7 @@ std::vector<std::string> repeated(std::initializer_list<std::pair<const char*, i
 // The loading screen's animation: frames 1, 2, 1, 3 at 0.1 s, forever, with the original
 // frame back at the end of each round.
 TEST_F(AnimateTest, LoopsFramesAtTheirDelayForever) {
-    RefPtr<SpriteFrameNode> node = sprite("loading_1");
+    RefPtr<Sprite> node = sprite("loading_1");
     RefPtr<Animation> animation = Animation::createWithSpriteFrames(
         {frame("loading_1"), frame("loading_2"), frame("loading_1"), frame("loading_3")}, 0.1f);
     animation->setRestoreOriginalFrame(true);
@@ -73,7 +93,7 @@ TEST_F(AnimateTest, LoopsFramesAtTheirDelayForever) {
 }
 
 TEST_F(AnimateTest, LoopsDelayUnitsAndRestoringTheOriginalFrame) {
-    RefPtr<SpriteFrameNode> node = sprite("original");
+    RefPtr<Sprite> node = sprite("original");
     RefPtr<Animation> animation = Animation::create();
     animation->addAnimationFrame(AnimationFrame::create(frame("a"), 2));
     animation->addSpriteFrame(frame("b"));

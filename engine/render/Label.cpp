@@ -1,0 +1,289 @@
+#include "engine/render/Label.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/Quad.h"
+#include "engine/scene/Renderer.h"
+
+namespace engine {
+namespace {
+
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The byte offset after the first `count` characters of `text`.
+std::size_t byteOffsetOfCharacters(const std::string& text, int count) {
+    std::size_t offset = 0;
+    for (int i = 0; i < count && offset < text.size(); ++i) {
+        ++offset;
+        while (offset < text.size() && isContinuationByte(text[offset])) {
+            ++offset;
+        }
+    }
+    return offset;
+}
+
+std::vector<std::string> splitParagraphs(const std::string& text) {
+    std::vector<std::string> paragraphs;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        paragraphs.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos) {
+            return paragraphs;
+        }
+        start = end + 1;
+    }
+}
+
+// Lays `source` over `target` at (x, y) from the top-left, both 32-bit ARGB with straight
+// alpha: SDL's own blending would darken the half-covered edge pixels of the glyphs.
+void blendOver(SDL_Surface* target, SDL_Surface* source, int x, int y) {
+    SDL_Surface* src = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!src) {
+        return;
+    }
+    for (int row = 0; row < src->h; ++row) {
+        const int targetRow = y + row;
+        if (targetRow < 0 || targetRow >= target->h) {
+            continue;
+        }
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                         row * src->pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                              targetRow * target->pitch);
+        for (int column = 0; column < src->w; ++column) {
+            const int targetColumn = x + column;
+            if (targetColumn < 0 || targetColumn >= target->w) {
+                continue;
+            }
+            const Uint32 s = in[column];
+            const Uint32 sa = s >> 24;
+            if (sa == 0) {
+                continue;
+            }
+            const Uint32 d = out[targetColumn];
+            const Uint32 da = d >> 24;
+            // Weights in 1/65025ths: the source's alpha, and what shows of the target's.
+            const Uint32 sw = sa * 255;
+            const Uint32 dw = da * (255 - sa);
+            const Uint32 total = sw + dw;
+            auto channel = [&](int shift) {
+                const Uint32 sc = (s >> shift) & 0xFF;
+                const Uint32 dc = (d >> shift) & 0xFF;
+                return ((sc * sw + dc * dw + total / 2) / total) << shift;
+            };
+            const Uint32 alpha = (total + 127) / 255;
+            out[targetColumn] = (alpha << 24) | channel(16) | channel(8) | channel(0);
+        }
+    }
+    SDL_FreeSurface(src);
+}
+
+SDL_Color toSdl(const Color4B& color) { return SDL_Color{color.r, color.g, color.b, color.a}; }
+
+}  // namespace
+
+RefPtr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile,
+                                   float fontSize, const Size& dimensions,
+                                   TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    RefPtr<Label> label(new Label());
+    if (!label->initWithFont(fontFile, fontSize)) {
+        return nullptr;
+    }
+    label->text_ = text;
+    label->dimensions_ = dimensions;
+    label->hAlignment_ = hAlignment;
+    label->vAlignment_ = vAlignment;
+    label->rebuild();
+    return label;
+}
+
+RefPtr<Label> Label::createWithSystemFont(const std::string& text, float fontSize,
+                                          const Size& dimensions, TextHAlignment hAlignment,
+                                          TextVAlignment vAlignment) {
+    return createWithTTF(text, std::string(), fontSize, dimensions, hAlignment, vAlignment);
+}
+
+Label::Label() { setAnchorPoint(Vec2::ANCHOR_MIDDLE); }
+
+bool Label::initWithFont(const std::string& fontFile, float fontSize) {
+    if (!Node::init()) {
+        return false;
+    }
+    fontSize_ = static_cast<int>(std::lround(fontSize));
+    if (fontSize_ <= 0) {
+        log("Label: the font size %.1f is too small to draw", fontSize);
+        return false;
+    }
+    fontPath_ = FontCache::getInstance()->resolve(fontFile);
+    return !fontPath_.empty() && FontCache::getInstance()->font(fontPath_, fontSize_, 0);
+}
+
+// --- Text and look ----------------------------------------------------------------------------
+
+void Label::setString(const std::string& text) {
+    if (text != text_) {
+        text_ = text;
+        rebuild();
+    }
+}
+
+void Label::setTextColor(const Color4B& color) {
+    if (color != textColor_) {
+        textColor_ = color;
+        rebuild();
+    }
+}
+
+void Label::enableOutline(const Color4B& color, int width) {
+    const int newWidth = width > 0 ? width : 0;
+    if (color != outlineColor_ || newWidth != outlineWidth_) {
+        outlineColor_ = color;
+        outlineWidth_ = newWidth;
+        rebuild();
+    }
+}
+
+void Label::setAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment, vAlignment_); }
+
+void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    if (hAlignment != hAlignment_ || vAlignment != vAlignment_) {
+        hAlignment_ = hAlignment;
+        vAlignment_ = vAlignment;
+        rebuild();
+    }
+}
+
+void Label::setDimensions(float width, float height) {
+    const Size dimensions(width > 0.0f ? width : 0.0f, height > 0.0f ? height : 0.0f);
+    if (dimensions != dimensions_) {
+        dimensions_ = dimensions;
+        rebuild();
+    }
+}
+
+// --- Layout -----------------------------------------------------------------------------------
+
+std::vector<std::string> Label::breakLines(const std::string& text, int maxWidth) const {
+    TTF_Font* font = FontCache::getInstance()->font(fontPath_, fontSize_, 0);
+    std::vector<std::string> lines;
+    for (const std::string& paragraph : splitParagraphs(text)) {
+        if (maxWidth <= 0 || !font) {
+            lines.push_back(paragraph);
+            continue;
+        }
+        std::string rest = paragraph;
+        while (true) {
+            int extent = 0;
+            int fitting = 0;
+            TTF_MeasureUTF8(font, rest.c_str(), maxWidth, &extent, &fitting);
+            std::size_t end = byteOffsetOfCharacters(rest, std::max(fitting, 1));
+            if (end >= rest.size()) {
+                lines.push_back(rest);
+                break;
+            }
+            // Break at the last space that keeps something on the line, if there is one.
+            const std::size_t space = rest.rfind(' ', end);
+            if (space != std::string::npos && space > 0) {
+                lines.push_back(rest.substr(0, space));
+                rest = rest.substr(space + 1);
+            } else {
+                lines.push_back(rest.substr(0, end));
+                rest = rest.substr(end);
+            }
+        }
+    }
+    return lines;
+}
+
+void Label::rebuild() {
+    texture_ = nullptr;
+    FontCache* fonts = FontCache::getInstance();
+    TTF_Font* fill = fonts->font(fontPath_, fontSize_, 0);
+    TTF_Font* outline =
+        outlineWidth_ > 0 ? fonts->font(fontPath_, fontSize_, outlineWidth_) : nullptr;
+    const int border = outline ? outlineWidth_ : 0;
+    const int wrapWidth =
+        dimensions_.width > 0.0f ? static_cast<int>(dimensions_.width) - 2 * border : 0;
+    lines_ = text_.empty() ? std::vector<std::string>() : breakLines(text_, wrapWidth);
+
+    std::vector<int> widths;
+    int textWidth = 0;
+    for (const std::string& line : lines_) {
+        int width = 0;
+        int height = 0;
+        if (fill && !line.empty()) {
+            TTF_SizeUTF8(fill, line.c_str(), &width, &height);
+        }
+        widths.push_back(width + 2 * border);
+        textWidth = std::max(textWidth, width + 2 * border);
+    }
+    const int lineSkip = fill ? TTF_FontLineSkip(fill) : 0;
+    const int textHeight =
+        lines_.empty() ? 0 : static_cast<int>(lines_.size()) * lineSkip + 2 * border;
+    const int boxWidth =
+        dimensions_.width > 0.0f ? static_cast<int>(std::ceil(dimensions_.width)) : textWidth;
+    const int boxHeight =
+        dimensions_.height > 0.0f ? static_cast<int>(std::ceil(dimensions_.height)) : textHeight;
+    setContentSize(Size(static_cast<float>(boxWidth), static_cast<float>(boxHeight)));
+    if (!fill || textWidth == 0 || boxWidth <= 0 || boxHeight <= 0) {
+        return;
+    }
+
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormat(0, boxWidth, boxHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!picture) {
+        log("Label: no %d x %d picture for \"%s\": %s", boxWidth, boxHeight, text_.c_str(),
+            SDL_GetError());
+        return;
+    }
+    int top = 0;
+    if (vAlignment_ == TextVAlignment::CENTER) {
+        top = (boxHeight - textHeight) / 2;
+    } else if (vAlignment_ == TextVAlignment::BOTTOM) {
+        top = boxHeight - textHeight;
+    }
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].empty()) {
+            continue;
+        }
+        int left = 0;
+        if (hAlignment_ == TextHAlignment::CENTER) {
+            left = (boxWidth - widths[i]) / 2;
+        } else if (hAlignment_ == TextHAlignment::RIGHT) {
+            left = boxWidth - widths[i];
+        }
+        const int y = top + static_cast<int>(i) * lineSkip;
+        if (outline) {
+            if (SDL_Surface* glyphs =
+                    TTF_RenderUTF8_Blended(outline, lines_[i].c_str(), toSdl(outlineColor_))) {
+                blendOver(picture, glyphs, left, y);
+                SDL_FreeSurface(glyphs);
+            }
+        }
+        if (SDL_Surface* glyphs =
+                TTF_RenderUTF8_Blended(fill, lines_[i].c_str(), toSdl(textColor_))) {
+            blendOver(picture, glyphs, left + border, y + border);
+            SDL_FreeSurface(glyphs);
+        }
+    }
+    texture_ = Texture2D::createWithSurface(picture);
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& transform) {
+    if (!texture_ || getDisplayedOpacity() == 0) {
+        return;
+    }
+    const Rect whole(Vec2::ZERO, texture_->getContentSize());
+    RenderVertex vertices[4];
+    Quad::ofRect(whole, whole, texture_->getContentSize())
+        .toVertices(vertices, transform, Color4B(getDisplayedColor(), getDisplayedOpacity()));
+    renderer.drawTriangles(texture_.get(), vertices, 4, Quad::kIndices, 6);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
+
+// Text in a TrueType font, drawn as one picture: its colour, an optional outline around every
+// glyph, lines broken at "\n" and, with a width, where a line would grow wider (at a space
+// when the line has one, otherwise between characters). Without dimensions the content size
+// is the text's; with them the text is aligned inside that box and what does not fit is cut
+// off. The empty font name means the system font, which covers Japanese. Anchored in the
+// middle; the node's colour and opacity multiply the picture.
+class Label : public Node {
+public:
+    // Null, with a log line, when the font is found nowhere or cannot be opened.
+    static RefPtr<Label> createWithTTF(const std::string& text, const std::string& fontFile,
+                                       float fontSize, const Size& dimensions = Size::ZERO,
+                                       TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                       TextVAlignment vAlignment = TextVAlignment::TOP);
+    static RefPtr<Label> createWithSystemFont(const std::string& text, float fontSize,
+                                              const Size& dimensions = Size::ZERO,
+                                              TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                              TextVAlignment vAlignment = TextVAlignment::TOP);
+
+    // --- Text -----------------------------------------------------------------------------
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    // The lines drawn, after breaking.
+    int getStringNumLines() const { return static_cast<int>(lines_.size()); }
+    float getFontSize() const { return static_cast<float>(fontSize_); }
+    // The font file used.
+    const std::string& getFontPath() const { return fontPath_; }
+
+    // --- Look -----------------------------------------------------------------------------
+    void setTextColor(const Color4B& color);
+    const Color4B& getTextColor() const { return textColor_; }
+    // `width` pixels of `color` around the glyphs; a width of 0 or less removes the outline.
+    void enableOutline(const Color4B& color, int width);
+    void disableOutline() { enableOutline(outlineColor_, 0); }
+    int getOutlineWidth() const { return outlineWidth_; }
+
+    // --- Layout ---------------------------------------------------------------------------
+    void setAlignment(TextHAlignment hAlignment);
+    void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);
+    TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
+    TextVAlignment getVerticalAlignment() const { return vAlignment_; }
+    // A width of 0 never breaks lines; a height of 0 fits the text.
+    void setDimensions(float width, float height);
+    const Size& getDimensions() const { return dimensions_; }
+
+    void draw(Renderer& renderer, const AffineTransform& transform) override;
+    // The picture drawn; null for empty text.
+    Texture2D* getTexture() const { return texture_.get(); }
+
+protected:
+    Label();
+
+private:
+    bool initWithFont(const std::string& fontFile, float fontSize);
+    void rebuild();
+    std::vector<std::string> breakLines(const std::string& text, int maxWidth) const;
+
+    std::string text_;
+    std::string fontPath_;
+    int fontSize_ = 0;
+    Color4B textColor_ = Color4B::WHITE;
+    Color4B outlineColor_ = Color4B::BLACK;
+    int outlineWidth_ = 0;
+    TextHAlignment hAlignment_ = TextHAlignment::LEFT;
+    TextVAlignment vAlignment_ = TextVAlignment::TOP;
+    Size dimensions_;
+    std::vector<std::string> lines_;
+    RefPtr<Texture2D> texture_;
+};
+
+}  // namespace engine

@@ -1,0 +1,405 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+
+namespace engine {
+namespace {
+
+constexpr Uint32 kFramePixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+int roundToInt(float value) { return static_cast<int>(std::lround(value)); }
+
+// Blending a picture with its alpha into a texture that starts transparent leaves colours
+// multiplied by their alpha there; these convert to and from that.
+std::uint8_t premultiply(std::uint8_t channel, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
+std::uint8_t unpremultiply(std::uint8_t channel, std::uint8_t alpha) {
+    const int value = (channel * 255 + alpha / 2) / alpha;
+    return static_cast<std::uint8_t>(value > 255 ? 255 : value);
+}
+
+// An edge along a pixel axis that runs along the other texture axis.
+bool isTurnedEdge(const SDL_Vertex& a, const SDL_Vertex& b) {
+    const bool sameX = a.position.x == b.position.x;
+    const bool sameY = a.position.y == b.position.y;
+    if (sameX && !sameY) {
+        return a.tex_coord.x != b.tex_coord.x;
+    }
+    if (sameY && !sameX) {
+        return a.tex_coord.y != b.tex_coord.y;
+    }
+    return false;
+}
+
+bool isTurnedUpright(const SDL_Vertex* vertices, int count, const int* triangle) {
+    for (int i = 0; i < 3; ++i) {
+        if (triangle[i] < 0 || triangle[i] >= count) {
+            return false;
+        }
+    }
+    const SDL_Vertex& a = vertices[triangle[0]];
+    const SDL_Vertex& b = vertices[triangle[1]];
+    const SDL_Vertex& c = vertices[triangle[2]];
+    return isTurnedEdge(a, b) || isTurnedEdge(b, c) || isTurnedEdge(c, a);
+}
+
+}  // namespace
+
+// --- Making one -------------------------------------------------------------------------------
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        log("SdlRenderer: a frame of %d x %d pixels cannot be drawn", width, height);
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFramePixelFormat);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        log("SdlRenderer: no software renderer for a %d x %d frame: %s", width, height,
+            SDL_GetError());
+        if (surface) {
+            SDL_FreeSurface(surface);
+        }
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, nullptr, width, height));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
+    if (!window) {
+        log("SdlRenderer: there is no window to draw in");
+        return nullptr;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) {
+        log("SdlRenderer: no hardware renderer (%s); drawing in software", SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        log("SdlRenderer: no renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    std::unique_ptr<SdlRenderer> result(new SdlRenderer(renderer, nullptr, window, width, height));
+    if (!result->makeFrameTexture()) {
+        return nullptr;
+    }
+    return result;
+}
+
+SdlRenderer* SdlRenderer::current() {
+    if (auto* renderer = dynamic_cast<SdlRenderer*>(Director::getInstance()->getRenderer())) {
+        return renderer;
+    }
+    // Never destroyed, like the textures made on it.
+    static SdlRenderer* fallback = createHeadless(1, 1).release();
+    return fallback;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window,
+                         int width, int height)
+    : renderer_(renderer),
+      surface_(surface),
+      window_(window),
+      frameWidth_(width),
+      frameHeight_(height) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        if (window_) {
+            log("SdlRenderer: drawing %d x %d pixels with the %s renderer", width, height,
+                info.name);
+        }
+    }
+    // Plain colour fills blend like pictures do.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    frame_ = frameTarget();
+}
+
+SdlRenderer::~SdlRenderer() {
+    Texture2D::releaseDeviceTextures(renderer_);
+    if (frameTexture_) {
+        SDL_DestroyTexture(frameTexture_);
+    }
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) {
+        SDL_FreeSurface(surface_);
+    }
+}
+
+bool SdlRenderer::makeFrameTexture() {
+    if (frameTexture_) {
+        SDL_DestroyTexture(frameTexture_);
+    }
+    frameTexture_ = SDL_CreateTexture(renderer_, kFramePixelFormat, SDL_TEXTUREACCESS_TARGET,
+                                      frameWidth_, frameHeight_);
+    if (!frameTexture_) {
+        log("SdlRenderer: no %d x %d frame texture: %s", frameWidth_, frameHeight_, SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frameTexture_, SDL_ScaleModeNearest);
+    return true;
+}
+
+// --- Frames -----------------------------------------------------------------------------------
+
+SdlRenderer::Target SdlRenderer::frameTarget() const {
+    Target target;
+    target.height = frameHeight_;
+    GLView* view = Director::getInstance()->getOpenGLView();
+    const Size frameSize = view ? view->getFrameSize() : Size::ZERO;
+    if (!(frameSize.width > 0.0f) || !(frameSize.height > 0.0f)) {
+        return target;
+    }
+    // The view counts in its frame's pixels; the output may have more (high-density screens).
+    const float kx = static_cast<float>(frameWidth_) / frameSize.width;
+    const float ky = static_cast<float>(frameHeight_) / frameSize.height;
+    const Rect& viewport = view->getViewPortRect();
+    target.originX = viewport.origin.x * kx;
+    target.originY = viewport.origin.y * ky;
+    target.scaleX = view->getScaleX() * kx;
+    target.scaleY = view->getScaleY() * ky;
+    target.clipped = true;
+    target.clip[0] = roundToInt(viewport.origin.x * kx);
+    target.clip[1] = roundToInt(frameHeight_ - viewport.getMaxY() * ky);
+    target.clip[2] = roundToInt(viewport.size.width * kx);
+    target.clip[3] = roundToInt(viewport.size.height * ky);
+    return target;
+}
+
+const SdlRenderer::Target& SdlRenderer::currentTarget() const {
+    return targets_.empty() ? frame_ : targets_.back();
+}
+
+void SdlRenderer::bind(const Target& target) {
+    SDL_Texture* texture =
+        target.texture ? target.texture->deviceTexture(renderer_) : frameTexture_;
+    SDL_SetRenderTarget(renderer_, texture);
+    if (target.clipped) {
+        const SDL_Rect clip{target.clip[0], target.clip[1], target.clip[2], target.clip[3]};
+        SDL_RenderSetClipRect(renderer_, &clip);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+void SdlRenderer::beginFrame() {
+    if (!targets_.empty()) {
+        log("SdlRenderer: %zu render textures were begun and never ended; they are ended now",
+            targets_.size());
+        targets_.clear();
+    }
+    frame_ = frameTarget();
+    bind(frame_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    if (window_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+        bind(currentTarget());
+    } else {
+        SDL_RenderFlush(renderer_);
+    }
+}
+
+void SdlRenderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, int vertexCount,
+                                const int* indices, int indexCount) {
+    if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) {
+        return;
+    }
+    const Target& target = currentTarget();
+    SDL_Texture* deviceTexture = nullptr;
+    if (texture) {
+        deviceTexture = texture->deviceTexture(renderer_);
+        if (!deviceTexture) {
+            return;
+        }
+        if (texture->isRenderTarget()) {
+            bind(target);  // making it may have switched targets
+        }
+    }
+    vertexBuffer_.resize(static_cast<std::size_t>(vertexCount));
+    const float height = static_cast<float>(target.height);
+    for (int i = 0; i < vertexCount; ++i) {
+        const RenderVertex& in = vertices[i];
+        SDL_Vertex& out = vertexBuffer_[static_cast<std::size_t>(i)];
+        out.position.x = target.originX + in.position.x * target.scaleX;
+        out.position.y = height - (target.originY + in.position.y * target.scaleY);
+        out.color = SDL_Color{in.color.r, in.color.g, in.color.b, in.color.a};
+        out.tex_coord.x = in.texCoord.x;
+        out.tex_coord.y = in.texCoord.y;
+    }
+    if (!software_ || !deviceTexture) {
+        SDL_RenderGeometry(renderer_, deviceTexture, vertexBuffer_.data(), vertexCount, indices,
+                           indexCount);
+        return;
+    }
+    // SDL's software renderer copies two triangles that make an upright rectangle as a
+    // rectangle, and then shows a picture turned a quarter (x along the texture's v) in the
+    // wrong order of corners. Such triangles go one at a time, which it draws as triangles.
+    int run = 0;
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        if (!isTurnedUpright(vertexBuffer_.data(), vertexCount, indices + i)) {
+            continue;
+        }
+        if (i > run) {
+            SDL_RenderGeometry(renderer_, deviceTexture, vertexBuffer_.data(), vertexCount,
+                               indices + run, i - run);
+        }
+        SDL_RenderGeometry(renderer_, deviceTexture, vertexBuffer_.data(), vertexCount, indices + i,
+                           3);
+        run = i + 3;
+    }
+    if (run < indexCount) {
+        SDL_RenderGeometry(renderer_, deviceTexture, vertexBuffer_.data(), vertexCount,
+                           indices + run, indexCount - run);
+    }
+}
+
+void SdlRenderer::resizeFrame(int width, int height) {
+    if (width <= 0 || height <= 0 || (width == frameWidth_ && height == frameHeight_)) {
+        return;
+    }
+    frameWidth_ = width;
+    frameHeight_ = height;
+    if (window_) {
+        makeFrameTexture();
+    } else {
+        // A software renderer draws into one surface for good: make both anew.
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFramePixelFormat);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (!renderer) {
+            log("SdlRenderer: cannot resize the frame to %d x %d: %s", width, height,
+                SDL_GetError());
+            if (surface) {
+                SDL_FreeSurface(surface);
+            }
+            return;
+        }
+        Texture2D::releaseDeviceTextures(renderer_);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        renderer_ = renderer;
+        surface_ = surface;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    targets_.clear();
+    frame_ = frameTarget();
+}
+
+PixelBuffer SdlRenderer::readBound(int width, int height) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFramePixelFormat);
+    if (!pixels) {
+        return PixelBuffer();
+    }
+    PixelBuffer buffer;
+    // Reading covers the whole target only without a clip rectangle.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, kFramePixelFormat, pixels->pixels,
+                             pixels->pitch) == 0) {
+        buffer = PixelBuffer::fromSurface(pixels);
+    } else {
+        log("SdlRenderer: cannot read pixels back: %s", SDL_GetError());
+    }
+    SDL_FreeSurface(pixels);
+    return buffer;
+}
+
+PixelBuffer SdlRenderer::readFrame() {
+    SDL_SetRenderTarget(renderer_, frameTexture_);
+    PixelBuffer frame = readBound(frameWidth_, frameHeight_);
+    bind(currentTarget());
+    return frame;
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) {
+    const PixelBuffer frame = readFrame();
+    if (frame.empty()) {
+        log("SdlRenderer: no frame to save as %s", path.c_str());
+        return false;
+    }
+    return frame.savePng(path);
+}
+
+// --- Render targets ---------------------------------------------------------------------------
+
+bool SdlRenderer::pushTarget(Texture2D* target) {
+    if (!target || !target->isRenderTarget()) {
+        log("SdlRenderer: only a render target can be drawn into");
+        return false;
+    }
+    if (!target->deviceTexture(renderer_)) {
+        bind(currentTarget());
+        return false;
+    }
+    Target pushed;
+    pushed.texture = target;
+    pushed.height = target->getPixelsHigh();
+    targets_.push_back(pushed);
+    bind(pushed);
+    return true;
+}
+
+void SdlRenderer::popTarget() {
+    if (targets_.empty()) {
+        log("SdlRenderer: popTarget without pushTarget");
+        return;
+    }
+    targets_.pop_back();
+    bind(currentTarget());
+}
+
+void SdlRenderer::clearTarget(const Color4B& color) {
+    Color4B fill = color;
+    if (currentTarget().texture) {
+        fill = Color4B(premultiply(color.r, color.a), premultiply(color.g, color.a),
+                       premultiply(color.b, color.a), color.a);
+    }
+    SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
+    SDL_RenderClear(renderer_);
+}
+
+PixelBuffer SdlRenderer::readTarget(Texture2D* target) {
+    if (!target || !target->isRenderTarget()) {
+        return PixelBuffer();
+    }
+    SDL_Texture* texture = target->deviceTexture(renderer_);
+    if (!texture) {
+        return PixelBuffer();
+    }
+    SDL_SetRenderTarget(renderer_, texture);
+    PixelBuffer pixels = readBound(target->getPixelsWide(), target->getPixelsHigh());
+    bind(currentTarget());
+    for (int row = 0; row < pixels.getHeight(); ++row) {
+        for (int x = 0; x < pixels.getWidth(); ++x) {
+            const Color4B c = pixels.at(x, row);
+            if (c.a > 0 && c.a < 255) {
+                pixels.set(x, row,
+                           Color4B(unpremultiply(c.r, c.a), unpremultiply(c.g, c.a),
+                                   unpremultiply(c.b, c.a), c.a));
+            }
+        }
+    }
+    return pixels;
+}
+
+}  // namespace engine

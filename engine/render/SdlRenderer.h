@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/Rect.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Window;
+
+namespace engine {
+
+// Draws frames with SDL2: into a window (a hardware renderer where one exists), or headless
+// with the software renderer into a picture in memory, which needs no display. Either way the
+// frame is a picture the size of the output in pixels; the director's view decides where the
+// design area lies in it (show-all leaves black bars), and nothing is drawn outside that area.
+// A frame can be read back and saved at any time.
+class SdlRenderer : public Renderer {
+public:
+    // --- Making one -----------------------------------------------------------------------
+    // Null (with a log line) for an empty size or when SDL cannot make it.
+    static std::unique_ptr<SdlRenderer> createHeadless(int width, int height);
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+    // The director's renderer when it is one of these; otherwise a small headless one kept
+    // for the process, so that render textures work in runs that draw no frames.
+    static SdlRenderer* current();
+
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // --- Frames ---------------------------------------------------------------------------
+    void beginFrame() override;
+    void endFrame() override;
+    void drawTriangles(Texture2D* texture, const RenderVertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) override;
+    bool saveScreenshot(const std::string& path) override;
+
+    int getFrameWidth() const { return frameWidth_; }
+    int getFrameHeight() const { return frameHeight_; }
+    // The output changed size (a resized window).
+    void resizeFrame(int width, int height);
+    // The last frame, rows from the top.
+    PixelBuffer readFrame();
+
+    bool isSoftware() const { return software_; }
+    bool isWindowed() const { return window_ != nullptr; }
+    SDL_Renderer* getSdlRenderer() const { return renderer_; }
+
+    // --- Render targets -------------------------------------------------------------------
+    // Until the matching popTarget, drawing goes into `target`, one pixel per point with the
+    // origin at its bottom-left corner. False (with a log line) when it cannot be drawn into.
+    bool pushTarget(Texture2D* target);
+    void popTarget();
+    // Fills the whole current target (frame or texture) with `color`, alpha included.
+    void clearTarget(const Color4B& color);
+    // A render target's pixels, rows from the top, with straight alpha. (Render targets hold
+    // their colours multiplied by alpha, which is what blending into them leaves.)
+    PixelBuffer readTarget(Texture2D* target);
+
+private:
+    // Where drawing goes and how design points map to its pixels.
+    struct Target {
+        RefPtr<Texture2D> texture;  // null: the frame
+        float originX = 0.0f;       // pixel of the design origin, from the left
+        float originY = 0.0f;       // ... and from the bottom
+        float scaleX = 1.0f;
+        float scaleY = 1.0f;
+        int height = 0;  // pixels
+        bool clipped = false;
+        int clip[4] = {0, 0, 0, 0};  // x, y from the top, w, h
+    };
+
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window, int width,
+                int height);
+
+    Target frameTarget() const;
+    const Target& currentTarget() const;
+    void bind(const Target& target);
+    bool makeFrameTexture();
+    PixelBuffer readBound(int width, int height);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless: the frame itself
+    SDL_Window* window_ = nullptr;    // windowed: the frame is drawn into frameTexture_
+    SDL_Texture* frameTexture_ = nullptr;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    bool software_ = true;
+    Target frame_;
+    std::vector<Target> targets_;
+    std::vector<SDL_Vertex> vertexBuffer_;
+};
+
+}  // namespace engine

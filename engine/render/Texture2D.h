@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Size.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+// A picture that nodes draw: one pixel per point. It lives in memory until a renderer first
+// draws it, then on that renderer (a picture from a file gives its memory copy up then and is
+// read again if another renderer needs it). A render target exists only on the renderer.
+class Texture2D : public Ref {
+public:
+    // Takes the surface, whatever its format; null when it is null or cannot be converted.
+    static RefPtr<Texture2D> createWithSurface(SDL_Surface* surface);
+    // A picture file (PNG and what else SDL_image reads); null when it cannot be read, the
+    // reason left in SDL's error.
+    static RefPtr<Texture2D> createWithImageFile(const std::string& fullPath);
+    // A texture to draw into, transparent black at first; null for an empty size.
+    static RefPtr<Texture2D> createRenderTarget(int width, int height);
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const {
+        return Size(static_cast<float>(width_), static_cast<float>(height_));
+    }
+    // The file it was read from; empty otherwise.
+    const std::string& getPath() const { return path_; }
+    bool isRenderTarget() const { return renderTarget_; }
+
+    // The texture on `renderer`, made there on first use; null (with a log line the first
+    // time) when it cannot be made. Making a render target switches the renderer's target and
+    // back, which drops its clip rectangle.
+    SDL_Texture* deviceTexture(SDL_Renderer* renderer);
+    // Every texture forgets what it made on `renderer`, which is going away.
+    static void releaseDeviceTextures(SDL_Renderer* renderer);
+
+protected:
+    Texture2D(int width, int height);
+    ~Texture2D() override;
+
+private:
+    SDL_Surface* loadSurface() const;
+    void destroyDeviceTexture();
+
+    int width_;
+    int height_;
+    std::string path_;
+    bool renderTarget_ = false;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* owner_ = nullptr;
+    // Where making the texture failed, so that the failure is logged once, not every frame.
+    SDL_Renderer* failedOn_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+TextureCache* TextureCache::getInstance() {
+    // Never destroyed, like the textures' renderers.
+    static auto* instance = new TextureCache();
+    return instance;
+}
+
+RefPtr<Texture2D> TextureCache::addImage(const std::string& file) {
+    // An absolute name is its own key: no file lookup for pictures already read.
+    if (!file.empty() && file.front() == '/') {
+        auto found = textures_.find(file);
+        if (found != textures_.end()) {
+            return found->second;
+        }
+    }
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(file);
+    if (fullPath.empty()) {
+        log("TextureCache: the picture \"%s\" is not found", file.c_str());
+        return nullptr;
+    }
+    auto found = textures_.find(fullPath);
+    if (found != textures_.end()) {
+        return found->second;
+    }
+    RefPtr<Texture2D> texture = Texture2D::createWithImageFile(fullPath);
+    if (!texture) {
+        log("TextureCache: the picture %s cannot be read: %s", fullPath.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    textures_.emplace(fullPath, texture);
+    return texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& fullPath) const {
+    auto found = textures_.find(fullPath);
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+RefPtr<SpriteFrame> TextureCache::spriteFrameForImage(const std::string& file) {
+    RefPtr<Texture2D> texture = addImage(file);
+    if (!texture) {
+        return nullptr;
+    }
+    return SpriteFrame::create(texture->getPath(), Rect(Vec2::ZERO, texture->getContentSize()));
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second.get() == texture) {
+            textures_.erase(it);
+            return;
+        }
+    }
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->getReferenceCount() == 1) {
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+}  // namespace engine

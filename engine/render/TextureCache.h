@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/action/SpriteFrame.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+// The pictures of the process, read once and shared by every sprite that shows them. A
+// picture is known by the full path FileUtils finds for its name.
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+
+    // The picture of `file`, read on first use; null, with one log line naming the file, when
+    // it is found nowhere or cannot be read.
+    RefPtr<Texture2D> addImage(const std::string& file);
+    // Null when the picture was never read (or was removed).
+    Texture2D* getTextureForKey(const std::string& fullPath) const;
+    // A frame showing the whole picture of `file`, named by its full path; null as addImage.
+    RefPtr<SpriteFrame> spriteFrameForImage(const std::string& file);
+
+    // Pictures still shown by a node stay alive there; they are read anew when asked again.
+    void removeTexture(Texture2D* texture);
+    void removeUnusedTextures();
+    void removeAllTextures();
+    int getTextureCount() const { return static_cast<int>(textures_.size()); }
+
+private:
+    TextureCache() = default;
+
+    std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "RenderFixture.h"
+#include "engine/render/Label.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Scale9Sprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteBatchNode.h"
+#include "engine/scene/LayerColor.h"
+
+namespace {
+
+using namespace engine;
+using enginetest::kBlack;
+using enginetest::kBlue;
+using enginetest::kGreen;
+using enginetest::kRed;
+using enginetest::kWhite;
+using enginetest::near;
+using enginetest::RenderFixture;
+
+using SdlRendererTest = RenderFixture;
+
+// A square frame shows the whole 640 x 1136 design area at its height, with black bars left
+// and right; nothing is drawn into the bars.
+TEST_F(SdlRendererTest, ShowAllLetterboxesTheDesignArea) {
+    renderer_ = SdlRenderer::createHeadless(400, 400);
+    Director::getInstance()->setRenderer(renderer_.get());
+    Director::getInstance()->getOpenGLView()->setFrameSize(400, 400);
+    scene()->addChild(LayerColor::create(kWhite));
+    RefPtr<Sprite> outside = Sprite::create(solid("red.png", 100, 100, kRed));
+    outside->setPosition(0, 568);  // half of it left of the design area
+    scene()->addChild(outside);
+
+    const PixelBuffer frame = drawFrame();
+    ASSERT_EQ(frame.getWidth(), 400);
+    const float scale = 400.0f / 1136.0f;
+    const int left = static_cast<int>((400 - 640 * scale) / 2);
+    // The area is 225 pixels wide from x 87; the bars are black and stay black.
+    EXPECT_EQ(coverageOf(frame, kWhite).box.size.height, 400);
+    EXPECT_NEAR(coverageOf(frame, kWhite).box.getMinX(), left, 1);
+    EXPECT_NEAR(notBlack(frame).box.size.width, 640 * scale, 1);
+    EXPECT_EQ(frame.at(10, 200), kBlack);
+    EXPECT_EQ(frame.at(390, 200), kBlack);
+    // The sprite's visible half lies at the area's left edge, scaled.
+    EXPECT_EQ(frame.at(left + 2, 200), kRed);
+    EXPECT_EQ(frame.at(left - 3, 200), kBlack);
+    EXPECT_EQ(frame.at(left + 10, 150), kWhite);
+}
+
+TEST_F(SdlRendererTest, AScreenshotIsTheLastFrame) {
+    scene()->addChild(LayerColor::create(Color4B(0, 0, 255, 255), 100, 50));
+    driver().step();
+    const std::string path = dir_.file("frame.png");
+    ASSERT_TRUE(driver().saveScreenshot(path));
+    SDL_Surface* saved = IMG_Load(path.c_str());
+    ASSERT_TRUE(saved);
+    const PixelBuffer pixels = PixelBuffer::fromSurface(saved);
+    SDL_FreeSurface(saved);
+    EXPECT_EQ(pixels.getWidth(), 640);
+    EXPECT_EQ(pixels.getHeight(), 1136);
+    EXPECT_EQ(pixels.at(50, 1136 - 25), kBlue);
+    EXPECT_EQ(pixels.at(150, 1136 - 25), kBlack);
+
+    EXPECT_FALSE(driver().saveScreenshot(dir_.file("no/such/dir/frame.png")));
+    Director::getInstance()->setRenderer(nullptr);
+    logLines_.clear();
+    EXPECT_FALSE(driver().saveScreenshot(path));
+    EXPECT_EQ(logLines().size(), 1u);
+}
+
+// A small scene of every kind of node, saved under the build tree to be looked at.
+TEST_F(SdlRendererTest, TestSceneScreenshot) {
+    scene()->addChild(LayerColor::create(Color4B(40, 90, 60, 255)), -10);
+    const std::string tile = quadrants("tile.png", 32, 32);
+    RefPtr<SpriteBatchNode> batch = SpriteBatchNode::create(tile);
+    for (int i = 0; i < 12; ++i) {
+        RefPtr<Sprite> sprite = Sprite::create(tile);
+        sprite->setPosition(60.0f + i * 45.0f, 1050.0f);
+        sprite->setRotation(i * 30.0f);
+        sprite->setScale(0.75f + (i % 3) * 0.25f);
+        sprite->setOpacity(static_cast<std::uint8_t>(255 - i * 15));
+        sprite->setFlippedX(i % 2 == 1);
+        batch->addChild(sprite);
+    }
+    scene()->addChild(batch);
+
+    const std::string window = picture("window.png", 30, 30, [](int x, int row) {
+        const bool border = x < 4 || x >= 26 || row < 4 || row >= 26;
+        return border ? Color4B(120, 70, 30, 255) : Color4B(250, 240, 220, 255);
+    });
+    RefPtr<Scale9Sprite> body =
+        Scale9Sprite::create(window, Rect(0, 0, 30, 30), Rect(8, 8, 14, 14));
+    body->setContentSize(Size(520, 300));
+    body->setPosition(320, 700);
+    scene()->addChild(body);
+
+    RefPtr<Label> title = Label::createWithSystemFont("ハムスターのおうち", 36);
+    ASSERT_TRUE(title);
+    title->setTextColor(Color4B(255, 40, 40, 255));
+    title->enableOutline(Color4B::WHITE, 2);
+    title->setPosition(320, 780);
+    scene()->addChild(title);
+    RefPtr<Label> body2 = Label::createWithSystemFont(
+        "アプリを終了しないでください！データが破損する可能性があります", 24, Size(460, 0),
+        TextHAlignment::CENTER);
+    body2->setTextColor(Color4B(38, 6, 6, 255));
+    body2->setPosition(320, 670);
+    scene()->addChild(body2);
+
+    solid("meter_base.png", 404, 28, Color4B(60, 40, 20, 255));
+    RefPtr<Sprite> base = Sprite::create("meter_base.png");
+    base->setPosition(320, 300);
+    scene()->addChild(base);
+    RefPtr<ProgressTimer> meter = ProgressTimer::create(Sprite::create(
+        picture("meter.png", 400, 24, [](int x, int) { return Color4B(255, 200, 0, 255); })));
+    meter->setMidpoint(Vec2(0, 0));
+    meter->setBarChangeRate(Vec2(1, 0));
+    meter->setPercentage(30);
+    meter->setPosition(202, 14);
+    base->addChild(meter);
+
+    RefPtr<Sprite> fading = Sprite::create(solid("white.png", 120, 120, kWhite));
+    fading->setPosition(320, 450);
+    fading->setOpacity(128);
+    fading->setColor(Color3B(100, 160, 255));
+    scene()->addChild(fading);
+
+    driver().step();
+    std::filesystem::create_directories(HAMCAGE_SCREENSHOT_DIR);
+    const std::string path = std::string(HAMCAGE_SCREENSHOT_DIR) + "/render_test_scene.png";
+    ASSERT_TRUE(driver().saveScreenshot(path));
+
+    const PixelBuffer frame = renderer_->readFrame();
+    EXPECT_EQ(at(frame, 120, 300), Color4B(255, 200, 0, 255));  // the filled 30 %
+    EXPECT_EQ(at(frame, 400, 300), Color4B(60, 40, 20, 255));   // the empty rest
+    EXPECT_EQ(at(frame, 320, 600), Color4B(250, 240, 220, 255));
+    EXPECT_TRUE(near(at(frame, 320, 450), Color4B(70, 125, 157, 255)));
+}
+
+}  // namespace

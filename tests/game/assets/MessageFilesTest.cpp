@@ -1,8 +1,10 @@
 // The shipped message files, read through the game's own loader from the built asset tree.
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/render/FontCache.h"
 #include "game/util/Localization.h"
 #include "support/BuiltAssets.h"
 
@@ -99,6 +102,50 @@ TEST_P(MessageFilesTest, ConfigurationUrlIsAPlainHttpAddress) {
     BuiltAssets assets(GetParam());
     const std::string url = LocalizedString("url_conf_google", "");
     EXPECT_TRUE(std::regex_match(url, std::regex("https?://[A-Za-z0-9.-]+(:[0-9]+)?/\\S+"))) << url;
+}
+
+// The code points of a UTF-8 text; a broken sequence reads as U+FFFD.
+std::vector<uint32_t> codepoints(const std::string& text) {
+    std::vector<uint32_t> points;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : 4;
+        uint32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (int k = 1; k < length; ++k) {
+            const auto next = i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
+            if (next >> 6 != 2) {
+                point = 0xFFFD;
+                break;
+            }
+            point = point << 6 | (next & 0x3F);
+        }
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+// Labels draw every text in the language's font (uzura.ttf, or the system font for Chinese),
+// which has no fallback: a character it lacks shows as an empty box.
+TEST_P(MessageFilesTest, EveryCharacterHasAGlyphInTheLabelFont) {
+    BuiltAssets assets(GetParam());
+    engine::FontCache* fonts = engine::FontCache::getInstance();
+    const std::string path = fonts->resolve(getLocalizedFont());
+    ASSERT_FALSE(path.empty()) << GetParam() << ": no font for \"" << getLocalizedFont() << "\"";
+    TTF_Font* font = fonts->font(path, 24, 0);
+    ASSERT_NE(font, nullptr) << path;
+    for (const MessageKey& key : messageKeys()) {
+        std::set<uint32_t> lacking;
+        for (uint32_t point : codepoints(LocalizedString(key.key, ""))) {
+            if (point >= 0x20 && !TTF_GlyphIsProvided32(font, point)) {
+                lacking.insert(point);
+            }
+        }
+        for (uint32_t point : lacking) {
+            ADD_FAILURE() << GetParam() << ": " << key.key << " has U+" << std::hex << point
+                          << ", which " << path << " lacks";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MessageFilesTest, ::testing::Values("ja", "en", "zh"),

@@ -35,6 +35,8 @@ set(assets_tools "${assets_src}/tools")
 set(assets_work "${CMAKE_BINARY_DIR}/assets-work")
 set(res_out "${HAMCAGE_ASSETS_DIR}/ja/res")
 set(asset_outputs)
+# The generators run from the source tree, which they leave as it was (no bytecode caches).
+set(asset_python ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1 ${Python3_EXECUTABLE})
 
 # One copy step per hand-written file, so an edit copies that file only.
 function(hamcage_copy_asset source destination)
@@ -76,7 +78,7 @@ endforeach()
 file(GLOB picture_tools CONFIGURE_DEPENDS "${assets_tools}/pictures/*.py")
 set(pictures_stamp "${assets_work}/pictures.stamp")
 add_custom_command(OUTPUT "${pictures_stamp}"
-  COMMAND Python3::Interpreter "${assets_tools}/make_pictures.py"
+  COMMAND ${asset_python} "${assets_tools}/make_pictures.py"
     --manifest "${assets_src}/pictures/manifest.tsv" --out "${res_out}"
     --work "${assets_work}/pictures" --jobs ${HAMCAGE_ASSET_JOBS} --rsvg "${HAMCAGE_RSVG}"
     --stamp "${pictures_stamp}"
@@ -89,7 +91,7 @@ set(sound_names bgm_day bgm_layout bgm_night se_fureai se_obj_set se_on_btn se_u
 list(TRANSFORM sound_names PREPEND "${HAMCAGE_ASSETS_DIR}/Sound/" OUTPUT_VARIABLE sound_files)
 list(TRANSFORM sound_files APPEND ".mp3")
 add_custom_command(OUTPUT ${sound_files}
-  COMMAND Python3::Interpreter "${assets_tools}/make_sounds.py"
+  COMMAND ${asset_python} "${assets_tools}/make_sounds.py"
     --out "${HAMCAGE_ASSETS_DIR}/Sound" --work "${assets_work}/sound"
     --sox "${HAMCAGE_SOX}" --lame "${HAMCAGE_LAME}"
   DEPENDS "${assets_tools}/make_sounds.py"
@@ -98,7 +100,7 @@ list(APPEND asset_outputs ${sound_files})
 
 set(movie_file "${res_out}/Movie/hamu_movie.mp4")
 add_custom_command(OUTPUT "${movie_file}"
-  COMMAND Python3::Interpreter "${assets_tools}/make_movie.py" --res "${res_out}"
+  COMMAND ${asset_python} "${assets_tools}/make_movie.py" --res "${res_out}"
     --rsvg "${HAMCAGE_RSVG}" --ffmpeg "${HAMCAGE_FFMPEG}"
   DEPENDS "${assets_tools}/make_movie.py" "${pictures_stamp}"
   COMMENT "Making the shared petting clip" VERBATIM)

@@ -1,5 +1,6 @@
-// The configuration fallback shipped in the built tree: it parses after the trimming the game
-// applies, and holds every path the game reads with the type the game reads it as.
+// The configuration fallback shipped in the built tree, read by the game's own Config the way
+// a start without network reads it: every path the game reads is there with the type the game
+// reads it as.
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -7,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileUtils.h"
+#include "game/util/Config.h"
+#include "game/util/Localization.h"
 #include "support/BuiltAssets.h"
 
 namespace {
@@ -55,15 +59,6 @@ std::vector<ConfPath> readPaths() {
     return paths;
 }
 
-std::string trimmed(const std::string& text) {
-    const char* const blanks = " \t\v\r\n\"'";
-    const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names) {
@@ -72,38 +67,47 @@ std::string joined(const std::vector<std::string>& names) {
     return text;
 }
 
-TEST(AppConfTest, EveryPathTheGameReadsIsThereWithItsType) {
-    const std::string text = trimmed(BuiltAssets::read("ja/res/Data/app.conf"));
-    ASSERT_FALSE(text.empty()) << "ja/res/Data/app.conf is missing from the built tree";
-    rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    ASSERT_FALSE(document.HasParseError())
-        << "app.conf does not parse at offset " << document.GetErrorOffset();
+class AppConfTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Config::destroyInstance();
+        const std::string text =
+            engine::FileUtils::getInstance()->getStringFromFile(LocalizedRes("Data/app.conf"));
+        ASSERT_FALSE(text.empty()) << "Data/app.conf is missing from the built tree";
+        ASSERT_TRUE(config()->parseConfig(text)) << "Data/app.conf does not parse";
+    }
+    void TearDown() override { Config::destroyInstance(); }
 
-    for (const ConfPath& path : readPaths()) {
-        const rapidjson::Value* value = &document;
-        for (const std::string& name : path.names) {
-            if (!value->IsObject() || !value->HasMember(name.c_str())) {
-                value = nullptr;
-                break;
-            }
-            value = &(*value)[name.c_str()];
+    static Config* config() { return Config::getInstance(); }
+    // The value at a path of two or three names.
+    static const rapidjson::Value& at(const std::vector<std::string>& names) {
+        if (names.size() == 2) {
+            return config()->getValue(names[0].c_str(), names[1].c_str(), nullptr);
         }
-        if (!value) {
+        return config()->getValue(names[0].c_str(), names[1].c_str(), names[2].c_str(), nullptr);
+    }
+
+    BuiltAssets assets_;
+};
+
+TEST_F(AppConfTest, EveryPathTheGameReadsIsThereWithItsType) {
+    for (const ConfPath& path : readPaths()) {
+        ASSERT_LE(path.names.size(), 3u);
+        const rapidjson::Value& value = at(path.names);
+        if (value.IsNull()) {
             ADD_FAILURE() << joined(path.names) << " is missing";
             continue;
         }
         switch (path.type) {
             case Type::Bool:
-                EXPECT_TRUE(value->IsBool()) << joined(path.names);
+                EXPECT_TRUE(value.IsBool()) << joined(path.names);
                 break;
             case Type::Int:
                 // The game reads whole numbers only; 3.0 would read as 0.
-                EXPECT_TRUE(value->IsInt()) << joined(path.names);
+                EXPECT_TRUE(value.IsInt()) << joined(path.names);
                 break;
             case Type::String:
-                EXPECT_TRUE(value->IsString() && value->GetStringLength() > 0)
-                    << joined(path.names);
+                EXPECT_TRUE(value.IsString() && value.GetStringLength() > 0) << joined(path.names);
                 break;
         }
     }
@@ -111,40 +115,35 @@ TEST(AppConfTest, EveryPathTheGameReadsIsThereWithItsType) {
 
 // The present kinds are drawn by their ratios and the video networks by their weights: all
 // zero would leave nothing to draw.
-TEST(AppConfTest, DrawWeightsLeaveSomethingToDraw) {
-    rapidjson::Document document;
-    const std::string text = trimmed(BuiltAssets::read("ja/res/Data/app.conf"));
-    document.Parse(text.c_str(), text.size());
-    ASSERT_TRUE(document.IsObject());
+TEST_F(AppConfTest, DrawWeightsLeaveSomethingToDraw) {
     int presentRatios = 0;
     for (int kind = 1; kind <= 3; ++kind) {
         const std::string item = "present_item_" + std::to_string(kind);
-        const rapidjson::Value& ratio = document["present_box"][item.c_str()]["ratio"];
-        ASSERT_TRUE(ratio.IsInt()) << item;
-        EXPECT_GE(ratio.GetInt(), 0) << item;
-        presentRatios += ratio.GetInt();
+        const int ratio = config()->getInt("present_box", item.c_str(), "ratio", nullptr);
+        EXPECT_GE(ratio, 0) << item;
+        presentRatios += ratio;
     }
     EXPECT_GT(presentRatios, 0);
-    const rapidjson::Value& movie = document["pri_prob_movie"];
-    ASSERT_TRUE(movie["adcolony"].IsInt() && movie["unityads"].IsInt());
-    EXPECT_GT(movie["adcolony"].GetInt() + movie["unityads"].GetInt(), 0);
+    EXPECT_GT(config()->getInt("pri_prob_movie", "adcolony", nullptr) +
+                  config()->getInt("pri_prob_movie", "unityads", nullptr),
+              0);
 }
 
 // Posted texts only have their escaped line breaks replaced, while the review prompt also
 // names a hamster and is shown in a message popup of at most three lines.
-TEST(AppConfTest, TextsUseOnlyThePlaceholdersTheirUseReplaces) {
-    rapidjson::Document document;
-    const std::string text = trimmed(BuiltAssets::read("ja/res/Data/app.conf"));
-    document.Parse(text.c_str(), text.size());
-    ASSERT_TRUE(document.IsObject());
+TEST_F(AppConfTest, TextsUseOnlyThePlaceholdersTheirUseReplaces) {
     for (const char* network : {"facebook", "line", "twitter"}) {
-        for (const auto& member : document["sns"][network].GetObject()) {
+        const rapidjson::Value& texts = config()->getValue("sns", network, nullptr);
+        ASSERT_TRUE(texts.IsObject()) << network;
+        for (const auto& member : texts.GetObject()) {
             const std::string post = member.value.GetString();
             EXPECT_EQ(post.find("[NAME]"), std::string::npos)
                 << network << " / " << member.name.GetString() << ": " << post;
         }
     }
-    const std::string review = document["review"]["review_string"].GetString();
+    const char* reviewText = config()->getString("review", "review_string", nullptr);
+    ASSERT_TRUE(reviewText);
+    const std::string review = reviewText;
     int lines = 1;
     for (size_t at = review.find("\\n"); at != std::string::npos; at = review.find("\\n", at + 2)) {
         ++lines;

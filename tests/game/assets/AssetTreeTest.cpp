@@ -5,13 +5,16 @@
 #include <rapidjson/document.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
 #include "game/data/DataTable.h"
+#include "game/util/AudioManager.h"
 #include "game/util/Localization.h"
 #include "support/BuiltAssets.h"
 
@@ -238,30 +241,43 @@ double mp3Seconds(const std::string& bytes) {
     return frames > 0 ? seconds : -1;
 }
 
-TEST(AssetTreeTest, MusicLoopsAndEffectsAreDistinctMp3Files) {
+// The files the game's sound table names: short music loops and shorter effects, each its own
+// sound, and each one the engine's audio player starts.
+TEST(AssetTreeTest, MusicLoopsAndEffectsAreDistinctPlayableMp3Files) {
     struct Sound {
-        const char* file;
-        double shortest;
-        double longest;
+        std::string file;
+        bool music;
     };
-    const Sound sounds[] = {
-        {"bgm_day.mp3", 4, 60},       {"bgm_layout.mp3", 4, 60},     {"bgm_night.mp3", 4, 60},
-        {"se_fureai.mp3", 0.05, 2},   {"se_obj_set.mp3", 0.05, 2},   {"se_on_btn.mp3", 0.05, 2},
-        {"se_use_seed.mp3", 0.05, 2}, {"se_wait.mp3", 0.05, 2},      {"se_camera.mp3", 0.05, 2},
-        {"se_gacha.mp3", 0.05, 3},    {"se_gacha_end.mp3", 0.05, 3},
-    };
+    std::vector<Sound> sounds;
+    for (int bgm = 0; bgm < AudioManager::BGM_COUNT; ++bgm) {
+        sounds.push_back({AudioManager::getBGMFileName(bgm), true});
+    }
+    for (int se = 0; se < AudioManager::SE_COUNT; ++se) {
+        sounds.push_back({AudioManager::getSEFileName(se), false});
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     BuiltAssets assets;
+    engine::AudioPlayer* player = engine::AudioPlayer::getInstance();
+    ASSERT_TRUE(player->isOpen());
     std::set<std::string> contents;
     for (const Sound& sound : sounds) {
         // Found the way the audio player finds it, through the "Sound" search path.
-        const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(sound.file);
-        ASSERT_FALSE(path.empty()) << sound.file << " is not found through the search paths";
-        const std::string bytes = BuiltAssets::read(std::string("Sound/") + sound.file);
+        ASSERT_FALSE(engine::FileUtils::getInstance()->fullPathForFilename(sound.file).empty())
+            << sound.file << " is not found through the search paths";
+        const std::string bytes = BuiltAssets::read("Sound/" + sound.file);
         const double seconds = mp3Seconds(bytes);
-        EXPECT_GE(seconds, sound.shortest) << sound.file;
-        EXPECT_LE(seconds, sound.longest) << sound.file;
+        EXPECT_GE(seconds, sound.music ? 4.0 : 0.05) << sound.file;
+        EXPECT_LE(seconds, sound.music ? 60.0 : 3.0) << sound.file;
         EXPECT_TRUE(contents.insert(bytes).second) << sound.file << " repeats another file";
+        if (sound.music) {
+            player->playBackgroundMusic(sound.file, true);
+            EXPECT_TRUE(player->isBackgroundMusicPlaying()) << sound.file;
+            player->stopBackgroundMusic();
+        } else {
+            EXPECT_GE(player->playEffect(sound.file), 0) << sound.file;
+        }
     }
+    engine::AudioPlayer::end();
 }
 
 TEST(AssetTreeTest, HeartArmatureHasItsThreeMovementsAndItsPictures) {

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "game/data/DataTable.h"
 #include "game/data/MasterItemData.h"
+#include "game/data/PurchaseData.h"
 #include "game/scene/ShopConstants.h"
 #include "game/user/UserData.h"
 
@@ -77,4 +78,16 @@ void ItemPurchase::pay(bool isNormalCoin, int total) {
     } else {
         user->addChargeCoinNum(-total, true);
     }
+}
+
+bool ItemPurchase::creditCoinPack(const std::string& productId) {
+    const PurchaseData* pack = DataTable::getInstance()->getPurchaseData(productId);
+    if (!pack) {
+        engine::log("ItemPurchase: no coin pack has the product id \"%s\"; nothing credited",
+                    productId.c_str());
+        return false;
+    }
+    UserData::getInstance()->addBuyCount(pack->packNo);
+    UserData::getInstance()->addChargeCoinNum(pack->goldCoins, true);
+    return true;
 }

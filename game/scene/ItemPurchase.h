@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct MasterItemData;
 
 // The rules every sale of an item follows, whichever screen sells it: which seeds pay for it,
@@ -29,6 +31,10 @@ public:
     static bool buy(int itemNo, int count, int total, bool isNormalCoin);
     // Takes `total` from the given balance, never below 0.
     static void pay(bool isNormalCoin, int total);
+
+    // A coin pack bought through the store: counts the purchase and credits its charge
+    // seeds. False, with a log line, for a product id no pack has.
+    static bool creditCoinPack(const std::string& productId);
 
     ItemPurchase() = delete;
 };

@@ -137,6 +137,7 @@ constexpr const char* kUnlimited = "∞";
 constexpr const char* kNodeFoodBase = "img_food_base";
 constexpr const char* kNodeMeter = "meter";
 constexpr const char* kNodeOther = "btn_other";
+constexpr const char* kNodeTitleHave = "title_have";
 constexpr const char* kNodeFill = "btn_fill";
 constexpr const char* kFoodBaseNormal = "Popup/fillFood/food_popup_normal.png";
 constexpr const char* kFoodBaseGold = "Popup/fillFood/food_popup_gold.png";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/DataTable.h"
+#include "game/data/PurchaseData.h"
 #include "game/scene/ItemPurchase.h"
 #include "game/user/UserData.h"
 #include "support/ShopFixture.h"
@@ -129,6 +130,25 @@ TEST_F(ItemPurchaseTest, BadPricesNeverDivideByZeroNorPayThePlayer) {
     EXPECT_FALSE(ItemPurchase::canPayOne(item(2)));
     EXPECT_FALSE(ItemPurchase::buy(2, 1, -5, true));
     EXPECT_EQ(user()->getFreeCoinNum(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemPurchaseTest, ACoinPackCreditsItsSeedsAndCountsThePurchaseOnlyForAKnownProduct) {
+    const auto& packs = DataTable::getInstance()->getPurchaseMap();
+    ASSERT_FALSE(packs.empty());
+    const PurchaseData& pack = packs.begin()->second;
+    setSeeds(10, 4);
+    ASSERT_TRUE(ItemPurchase::creditCoinPack(pack.productId));
+    EXPECT_EQ(user()->getChargeCoinNum(), 4 + pack.goldCoins);
+    EXPECT_EQ(user()->getBuyCount(pack.packNo), 1);
+    EXPECT_EQ(user()->getFreeCoinNum(), 10);
+
+    EXPECT_FALSE(ItemPurchase::creditCoinPack("no.such.product"));
+    EXPECT_EQ(user()->getChargeCoinNum(), 4 + pack.goldCoins);
+    EXPECT_EQ(user()->getBuyCount(pack.packNo), 1);
 }
 
 }  // namespace

@@ -62,16 +62,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int width, int height) 
         return nullptr;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFramePixelFormat);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
-        log("SdlRenderer: no software renderer for a %d x %d frame: %s", width, height,
-            SDL_GetError());
-        if (surface) {
-            SDL_FreeSurface(surface);
-        }
+    if (!surface) {
+        log("SdlRenderer: no %d x %d frame in memory: %s", width, height, SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, nullptr, width, height));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, surface, nullptr, width, height));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
@@ -115,6 +110,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Windo
       window_(window),
       frameWidth_(width),
       frameHeight_(height) {
+    frame_ = frameTarget();
+    if (!renderer_) {
+        return;  // headless
+    }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -125,15 +124,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Windo
     }
     // Plain colour fills blend like pictures do.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    frame_ = frameTarget();
 }
 
 SdlRenderer::~SdlRenderer() {
-    Texture2D::releaseDeviceTextures(renderer_);
-    if (frameTexture_) {
-        SDL_DestroyTexture(frameTexture_);
+    if (renderer_) {
+        Texture2D::releaseDeviceTextures(renderer_);
+        if (frameTexture_) {
+            SDL_DestroyTexture(frameTexture_);
+        }
+        SDL_DestroyRenderer(renderer_);
     }
-    SDL_DestroyRenderer(renderer_);
     if (surface_) {
         SDL_FreeSurface(surface_);
     }
@@ -184,7 +184,16 @@ const SdlRenderer::Target& SdlRenderer::currentTarget() const {
     return targets_.empty() ? frame_ : targets_.back();
 }
 
+SDL_Surface* SdlRenderer::memoryTarget(const Target& target) const {
+    return target.texture ? target.texture->memoryPixels() : surface_;
+}
+
 void SdlRenderer::bind(const Target& target) {
+    if (!renderer_) {
+        const SDL_Rect clip{target.clip[0], target.clip[1], target.clip[2], target.clip[3]};
+        rasterizer_.setTarget(memoryTarget(target), target.clipped ? &clip : nullptr);
+        return;
+    }
     SDL_Texture* texture =
         target.texture ? target.texture->deviceTexture(renderer_) : frameTexture_;
     SDL_SetRenderTarget(renderer_, texture);
@@ -204,6 +213,10 @@ void SdlRenderer::beginFrame() {
     }
     frame_ = frameTarget();
     bind(frame_);
+    if (!renderer_) {
+        SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 }
@@ -215,7 +228,7 @@ void SdlRenderer::endFrame() {
         SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
         bind(currentTarget());
-    } else {
+    } else if (renderer_) {
         SDL_RenderFlush(renderer_);
     }
 }
@@ -226,8 +239,14 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices
         return;
     }
     const Target& target = currentTarget();
+    SDL_Surface* memoryTexture = nullptr;
     SDL_Texture* deviceTexture = nullptr;
-    if (texture) {
+    if (texture && !renderer_) {
+        memoryTexture = texture->memoryPixels();
+        if (!memoryTexture) {
+            return;
+        }
+    } else if (texture) {
         deviceTexture = texture->deviceTexture(renderer_);
         if (!deviceTexture) {
             return;
@@ -247,14 +266,25 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices
         out.tex_coord.x = in.texCoord.x;
         out.tex_coord.y = in.texCoord.y;
     }
+    if (!renderer_) {
+        rasterizer_.drawTriangles(memoryTexture, vertexBuffer_.data(), vertexCount, indices,
+                                  indexCount);
+        return;
+    }
+    drawOnDevice(deviceTexture, indices, indexCount);
+}
+
+void SdlRenderer::drawOnDevice(SDL_Texture* deviceTexture, const int* indices, int indexCount) {
+    const int vertexCount = static_cast<int>(vertexBuffer_.size());
     if (!software_ || !deviceTexture) {
         SDL_RenderGeometry(renderer_, deviceTexture, vertexBuffer_.data(), vertexCount, indices,
                            indexCount);
         return;
     }
-    // SDL's software renderer copies two triangles that make an upright rectangle as a
-    // rectangle, and then shows a picture turned a quarter (x along the texture's v) in the
-    // wrong order of corners. Such triangles go one at a time, which it draws as triangles.
+    // SDL's software renderer (a window without a graphics card) copies two triangles that make an
+    // upright rectangle as a rectangle, and then shows a picture turned a quarter (x along the
+    // texture's v) in the wrong order of corners. Such triangles go one at a time, which it draws
+    // as triangles.
     int run = 0;
     for (int i = 0; i + 2 < indexCount; i += 3) {
         if (!isTurnedUpright(vertexBuffer_.data(), vertexCount, indices + i)) {
@@ -283,24 +313,16 @@ void SdlRenderer::resizeFrame(int width, int height) {
     if (window_) {
         makeFrameTexture();
     } else {
-        // A software renderer draws into one surface for good: make both anew.
         SDL_Surface* surface =
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFramePixelFormat);
-        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        if (!renderer) {
+        if (!surface) {
             log("SdlRenderer: cannot resize the frame to %d x %d: %s", width, height,
                 SDL_GetError());
-            if (surface) {
-                SDL_FreeSurface(surface);
-            }
             return;
         }
-        Texture2D::releaseDeviceTextures(renderer_);
-        SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
-        renderer_ = renderer;
         surface_ = surface;
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        rasterizer_.setTarget(nullptr, nullptr);
     }
     targets_.clear();
     frame_ = frameTarget();
@@ -325,6 +347,9 @@ PixelBuffer SdlRenderer::readBound(int width, int height) {
 }
 
 PixelBuffer SdlRenderer::readFrame() {
+    if (!renderer_) {
+        return PixelBuffer::fromSurface(surface_);
+    }
     SDL_SetRenderTarget(renderer_, frameTexture_);
     PixelBuffer frame = readBound(frameWidth_, frameHeight_);
     bind(currentTarget());
@@ -347,7 +372,10 @@ bool SdlRenderer::pushTarget(Texture2D* target) {
         log("SdlRenderer: only a render target can be drawn into");
         return false;
     }
-    if (!target->deviceTexture(renderer_)) {
+    if (!renderer_ && !target->memoryPixels()) {
+        return false;
+    }
+    if (renderer_ && !target->deviceTexture(renderer_)) {
         bind(currentTarget());
         return false;
     }
@@ -374,6 +402,13 @@ void SdlRenderer::clearTarget(const Color4B& color) {
         fill = Color4B(premultiply(color.r, color.a), premultiply(color.g, color.a),
                        premultiply(color.b, color.a), color.a);
     }
+    if (!renderer_) {
+        if (SDL_Surface* surface = memoryTarget(currentTarget())) {
+            SDL_FillRect(surface, nullptr,
+                         SDL_MapRGBA(surface->format, fill.r, fill.g, fill.b, fill.a));
+        }
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
     SDL_RenderClear(renderer_);
 }
@@ -382,13 +417,18 @@ PixelBuffer SdlRenderer::readTarget(Texture2D* target) {
     if (!target || !target->isRenderTarget()) {
         return PixelBuffer();
     }
-    SDL_Texture* texture = target->deviceTexture(renderer_);
-    if (!texture) {
-        return PixelBuffer();
+    PixelBuffer pixels;
+    if (!renderer_) {
+        pixels = PixelBuffer::fromSurface(target->memoryPixels());
+    } else {
+        SDL_Texture* texture = target->deviceTexture(renderer_);
+        if (!texture) {
+            return PixelBuffer();
+        }
+        SDL_SetRenderTarget(renderer_, texture);
+        pixels = readBound(target->getPixelsWide(), target->getPixelsHigh());
+        bind(currentTarget());
     }
-    SDL_SetRenderTarget(renderer_, texture);
-    PixelBuffer pixels = readBound(target->getPixelsWide(), target->getPixelsHigh());
-    bind(currentTarget());
     for (int row = 0; row < pixels.getHeight(); ++row) {
         for (int x = 0; x < pixels.getWidth(); ++x) {
             const Color4B c = pixels.at(x, row);

@@ -1,0 +1,440 @@
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+// Corners are snapped to 1/256 of a pixel, as graphics cards do, so that coverage is decided
+// exactly in integers.
+constexpr int kSubpixelBits = 8;
+constexpr std::int64_t kSubpixel = std::int64_t{1} << kSubpixelBits;
+constexpr std::int64_t kHalfPixel = kSubpixel / 2;
+// Corners farther out than this many pixels are not drawn; it keeps the edge sums in 64 bits.
+constexpr double kFarthest = 1 << 20;
+// Texel positions are stepped in 32.32 fixed point.
+constexpr int kTexelFractionBits = 32;
+constexpr double kTexelOne = 4294967296.0;
+// Texture coordinates whose texel lies farther out than this are absurd.
+constexpr double kFarthestTexel = 1 << 24;
+
+// x * y / 255, rounded, for 8-bit x and y.
+inline std::uint32_t mul255(std::uint32_t x, std::uint32_t y) {
+    const std::uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Blends a straight-alpha colour over the ARGB pixel `dst`, one rounding per channel.
+inline void blend(std::uint32_t& dst, std::uint32_t r, std::uint32_t g, std::uint32_t b,
+                  std::uint32_t a) {
+    if (a == 0) {
+        return;
+    }
+    if (a == 255) {
+        dst = 0xFF000000u | (r << 16) | (g << 8) | b;
+        return;
+    }
+    const std::uint32_t rest = 255 - a;
+    const std::uint32_t d = dst;
+    const std::uint32_t outA = (255 * a + (d >> 24) * rest + 127) / 255;
+    const std::uint32_t outR = (r * a + ((d >> 16) & 0xFF) * rest + 127) / 255;
+    const std::uint32_t outG = (g * a + ((d >> 8) & 0xFF) * rest + 127) / 255;
+    const std::uint32_t outB = (b * a + (d & 0xFF) * rest + 127) / 255;
+    dst = (outA << 24) | (outR << 16) | (outG << 8) | outB;
+}
+
+// The same for an ARGB colour `src` (its alpha ignored) with alpha `a` strictly between 0 and
+// 255: two channels per multiplication, in 16-bit lanes that cannot overflow (255 * 255 + the
+// rounding stays below 65536).
+inline std::uint32_t blendPacked(std::uint32_t dst, std::uint32_t src, std::uint32_t a) {
+    constexpr std::uint32_t kLanes = 0x00FF00FFu;
+    constexpr std::uint32_t kHalf = 0x00800080u;
+    const std::uint32_t rest = 255 - a;
+    std::uint32_t rb = (src & kLanes) * a + (dst & kLanes) * rest + kHalf;
+    rb = ((rb + ((rb >> 8) & kLanes)) >> 8) & kLanes;
+    // Alpha: a * 255 + d * (1 - a), so the source's alpha lane is 255.
+    std::uint32_t ag =
+        (0x00FF0000u | ((src >> 8) & 0xFFu)) * a + ((dst >> 8) & kLanes) * rest + kHalf;
+    ag = ((ag + ((ag >> 8) & kLanes)) >> 8) & kLanes;
+    return rb | (ag << 8);
+}
+
+struct Point {
+    std::int64_t x;
+    std::int64_t y;
+};
+
+// One edge a -> b of a triangle wound so that its inside has positive edge values. A pixel
+// centre exactly on a top or a left edge is inside; on any other edge it is outside.
+class Edge {
+public:
+    Edge(const Point& a, const Point& b) : dx_(b.x - a.x), dy_(b.y - a.y), ax_(a.x), ay_(a.y) {
+        const bool topLeft = dy_ < 0 || (dy_ == 0 && dx_ > 0);
+        bias_ = topLeft ? 0 : -1;
+        step_ = dy_ * kSubpixel;
+    }
+
+    // Narrows [first, last] to the pixel columns of row `centreY` (a pixel centre, in
+    // subpixels) that lie inside this edge.
+    void narrow(std::int64_t centreY, int& first, int& last) const {
+        // The edge value at column X is m - step_ * X; inside means it is not negative.
+        const std::int64_t m = dx_ * (centreY - ay_) - dy_ * (kHalfPixel - ax_) + bias_;
+        if (step_ == 0) {
+            if (m < 0) {
+                last = first - 1;
+            }
+            return;
+        }
+        // The boundary from floating point, made exact by a step or two in integers.
+        const double boundary = static_cast<double>(m) / static_cast<double>(step_);
+        if (step_ > 0) {
+            int x = clampColumn(std::floor(boundary), first - 1, last);
+            while (x >= first && !inside(m, x)) {
+                --x;
+            }
+            while (x + 1 <= last && inside(m, x + 1)) {
+                ++x;
+            }
+            last = std::min(last, x);
+        } else {
+            int x = clampColumn(std::ceil(boundary), first, last + 1);
+            while (x <= last && !inside(m, x)) {
+                ++x;
+            }
+            while (x - 1 >= first && inside(m, x - 1)) {
+                --x;
+            }
+            first = std::max(first, x);
+        }
+    }
+
+private:
+    bool inside(std::int64_t m, int x) const { return m - step_ * x >= 0; }
+    static int clampColumn(double x, int low, int high) {
+        return x < low ? low : (x > high ? high : static_cast<int>(x));
+    }
+
+    std::int64_t dx_;
+    std::int64_t dy_;
+    std::int64_t ax_;
+    std::int64_t ay_;
+    std::int64_t bias_;
+    std::int64_t step_;
+};
+
+// A value that varies linearly over the triangle, as a function of the pixel position.
+struct Gradient {
+    double atOrigin = 0.0;  // at pixel (0, 0)
+    double perX = 0.0;
+    double perY = 0.0;
+
+    double at(double x, double y) const { return atOrigin + perX * x + perY * y; }
+};
+
+// The plane through three values at three corners (in pixels).
+Gradient gradientOf(const double x[3], const double y[3], const double value[3]) {
+    const double e1x = x[1] - x[0], e1y = y[1] - y[0];
+    const double e2x = x[2] - x[0], e2y = y[2] - y[0];
+    const double det = e1x * e2y - e1y * e2x;
+    const double d1 = value[1] - value[0], d2 = value[2] - value[0];
+    Gradient g;
+    g.perX = (d1 * e2y - d2 * e1y) / det;
+    g.perY = (d2 * e1x - d1 * e2x) / det;
+    g.atOrigin = value[0] - g.perX * x[0] - g.perY * y[0];
+    return g;
+}
+
+// Where and how a triangle samples its picture.
+struct Sampler {
+    const std::uint32_t* pixels = nullptr;
+    int pitch = 0;  // in pixels
+    Gradient u;     // in texels
+    Gradient v;
+    int minX = 0, maxX = 0;  // texels the triangle may show: the ones its corners span
+    int minY = 0, maxY = 0;
+
+    std::uint32_t texelInside(std::int64_t tu, std::int64_t tv) const {
+        return pixels[static_cast<int>(tv >> kTexelFractionBits) * pitch +
+                      static_cast<int>(tu >> kTexelFractionBits)];
+    }
+    bool isInside(std::int64_t tu, std::int64_t tv) const {
+        const std::int64_t x = tu >> kTexelFractionBits;
+        const std::int64_t y = tv >> kTexelFractionBits;
+        return x >= minX && x <= maxX && y >= minY && y <= maxY;
+    }
+    std::uint32_t texel(std::int64_t tu, std::int64_t tv) const {
+        int x = static_cast<int>(tu >> kTexelFractionBits);
+        int y = static_cast<int>(tv >> kTexelFractionBits);
+        x = x < minX ? minX : (x > maxX ? maxX : x);
+        y = y < minY ? minY : (y > maxY ? maxY : y);
+        return pixels[y * pitch + x];
+    }
+};
+
+// The texels between texture coordinates `low` and `high` of a picture `size` texels long.
+void texelRange(double low, double high, int size, int& first, int& last) {
+    // A little slack: coordinates made as n / size in floats land a hair off n.
+    constexpr double kSlack = 1.0 / 1024.0;
+    first = static_cast<int>(std::floor(low * size + kSlack));
+    last = static_cast<int>(std::ceil(high * size - kSlack)) - 1;
+    first = std::clamp(first, 0, size - 1);
+    last = std::clamp(last, first, size - 1);
+}
+
+struct Colour {
+    std::uint32_t r, g, b, a;
+};
+
+// How a picture is multiplied by its one vertex colour.
+enum class Tint {
+    kNone,       // white and opaque
+    kAlphaOnly,  // white
+    kFull,
+};
+
+Tint tintOf(const Colour& c) {
+    if (c.r != 255 || c.g != 255 || c.b != 255) {
+        return Tint::kFull;
+    }
+    return c.a == 255 ? Tint::kNone : Tint::kAlphaOnly;
+}
+
+// One row of a textured triangle with one colour; `kClamp` when the row's first or last
+// sample falls outside the texels it may show (linear in between, so the rest lie inside).
+template <Tint kTint, bool kClamp>
+void drawTexturedRow(std::uint32_t* dst, int count, const Sampler& sampler, std::int64_t tu,
+                     std::int64_t tv, std::int64_t stepU, std::int64_t stepV,
+                     const Colour& colour) {
+    for (int i = 0; i < count; ++i, tu += stepU, tv += stepV) {
+        std::uint32_t t = kClamp ? sampler.texel(tu, tv) : sampler.texelInside(tu, tv);
+        std::uint32_t a = t >> 24;
+        if constexpr (kTint != Tint::kNone) {
+            a = mul255(a, colour.a);
+        }
+        if (a == 0) {
+            continue;
+        }
+        if constexpr (kTint == Tint::kFull) {
+            t = (mul255((t >> 16) & 0xFF, colour.r) << 16) |
+                (mul255((t >> 8) & 0xFF, colour.g) << 8) | mul255(t & 0xFF, colour.b);
+        }
+        dst[i] = a == 255 ? (0xFF000000u | t) : blendPacked(dst[i], t, a);
+    }
+}
+
+template <Tint kTint>
+void drawTexturedRow(std::uint32_t* dst, int count, const Sampler& sampler, std::int64_t tu,
+                     std::int64_t tv, std::int64_t stepU, std::int64_t stepV,
+                     const Colour& colour) {
+    const std::int64_t lastU = tu + stepU * (count - 1);
+    const std::int64_t lastV = tv + stepV * (count - 1);
+    if (sampler.isInside(tu, tv) && sampler.isInside(lastU, lastV)) {
+        drawTexturedRow<kTint, false>(dst, count, sampler, tu, tv, stepU, stepV, colour);
+    } else {
+        drawTexturedRow<kTint, true>(dst, count, sampler, tu, tv, stepU, stepV, colour);
+    }
+}
+
+// One row of an untextured triangle with one colour.
+void fillRow(std::uint32_t* dst, int count, const Colour& colour) {
+    const std::uint32_t argb = (colour.r << 16) | (colour.g << 8) | colour.b;
+    if (colour.a == 255) {
+        std::fill(dst, dst + count, 0xFF000000u | argb);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        dst[i] = blendPacked(dst[i], argb, colour.a);
+    }
+}
+
+std::uint32_t toChannel(double value) {
+    return value <= 0.0 ? 0u : (value >= 255.0 ? 255u : static_cast<std::uint32_t>(value + 0.5));
+}
+
+}  // namespace
+
+void SoftwareRasterizer::setTarget(SDL_Surface* target, const SDL_Rect* clip) {
+    target_ = target;
+    if (!target_) {
+        clipLeft_ = clipTop_ = clipRight_ = clipBottom_ = 0;
+        return;
+    }
+    clipLeft_ = 0;
+    clipTop_ = 0;
+    clipRight_ = target_->w;
+    clipBottom_ = target_->h;
+    if (clip) {
+        clipLeft_ = std::max(clipLeft_, clip->x);
+        clipTop_ = std::max(clipTop_, clip->y);
+        clipRight_ = std::min(clipRight_, clip->x + clip->w);
+        clipBottom_ = std::min(clipBottom_, clip->y + clip->h);
+    }
+}
+
+void SoftwareRasterizer::drawTriangles(SDL_Surface* texture, const SDL_Vertex* vertices,
+                                       int vertexCount, const int* indices, int indexCount) {
+    if (!target_ || !vertices || !indices || clipLeft_ >= clipRight_ || clipTop_ >= clipBottom_) {
+        return;
+    }
+    if (texture && (texture->w <= 0 || texture->h <= 0 || !texture->pixels)) {
+        return;
+    }
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const int* t = indices + i;
+        if (t[0] < 0 || t[1] < 0 || t[2] < 0 || t[0] >= vertexCount || t[1] >= vertexCount ||
+            t[2] >= vertexCount) {
+            continue;
+        }
+        drawTriangle(texture, vertices[t[0]], vertices[t[1]], vertices[t[2]]);
+    }
+}
+
+void SoftwareRasterizer::drawTriangle(SDL_Surface* texture, const SDL_Vertex& a,
+                                      const SDL_Vertex& b, const SDL_Vertex& c) {
+    const SDL_Vertex* corner[3] = {&a, &b, &c};
+    Point p[3];
+    for (int i = 0; i < 3; ++i) {
+        const double x = corner[i]->position.x;
+        const double y = corner[i]->position.y;
+        if (!(std::fabs(x) < kFarthest) || !(std::fabs(y) < kFarthest)) {
+            return;  // also NaN
+        }
+        p[i] = Point{std::llround(x * kSubpixel), std::llround(y * kSubpixel)};
+    }
+    const std::int64_t area =
+        (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+    if (area == 0) {
+        return;
+    }
+    if (area < 0) {
+        // Either winding is drawn; turn this one so that its inside is positive.
+        std::swap(p[1], p[2]);
+        std::swap(corner[1], corner[2]);
+    }
+    const Edge edges[3] = {Edge(p[0], p[1]), Edge(p[1], p[2]), Edge(p[2], p[0])};
+
+    const std::int64_t minY = std::min({p[0].y, p[1].y, p[2].y});
+    const std::int64_t maxY = std::max({p[0].y, p[1].y, p[2].y});
+    const std::int64_t minX = std::min({p[0].x, p[1].x, p[2].x});
+    const std::int64_t maxX = std::max({p[0].x, p[1].x, p[2].x});
+    const int top = std::max<std::int64_t>(clipTop_, minY >> kSubpixelBits);
+    const int bottom = std::min<std::int64_t>(clipBottom_ - 1, maxY >> kSubpixelBits);
+    const int left = std::max<std::int64_t>(clipLeft_, minX >> kSubpixelBits);
+    const int right = std::min<std::int64_t>(clipRight_ - 1, maxX >> kSubpixelBits);
+    if (top > bottom || left > right) {
+        return;
+    }
+
+    double x[3], y[3];
+    for (int i = 0; i < 3; ++i) {
+        x[i] = static_cast<double>(p[i].x) / kSubpixel;
+        y[i] = static_cast<double>(p[i].y) / kSubpixel;
+    }
+
+    Sampler sampler;
+    if (texture) {
+        double u[3], v[3];
+        for (int i = 0; i < 3; ++i) {
+            u[i] = static_cast<double>(corner[i]->tex_coord.x) * texture->w;
+            v[i] = static_cast<double>(corner[i]->tex_coord.y) * texture->h;
+            if (!(std::fabs(u[i]) < kFarthestTexel) || !(std::fabs(v[i]) < kFarthestTexel)) {
+                return;
+            }
+        }
+        sampler.pixels = static_cast<const std::uint32_t*>(texture->pixels);
+        sampler.pitch = texture->pitch / 4;
+        sampler.u = gradientOf(x, y, u);
+        sampler.v = gradientOf(x, y, v);
+        texelRange(std::min({u[0], u[1], u[2]}) / texture->w,
+                   std::max({u[0], u[1], u[2]}) / texture->w, texture->w, sampler.minX,
+                   sampler.maxX);
+        texelRange(std::min({v[0], v[1], v[2]}) / texture->h,
+                   std::max({v[0], v[1], v[2]}) / texture->h, texture->h, sampler.minY,
+                   sampler.maxY);
+    }
+
+    const SDL_Color& c0 = corner[0]->color;
+    const SDL_Color& c1 = corner[1]->color;
+    const SDL_Color& c2 = corner[2]->color;
+    const bool oneColour = c0.r == c1.r && c0.r == c2.r && c0.g == c1.g && c0.g == c2.g &&
+                           c0.b == c1.b && c0.b == c2.b && c0.a == c1.a && c0.a == c2.a;
+    const Colour colour{c0.r, c0.g, c0.b, c0.a};
+    const Tint tint = tintOf(colour);
+    if (oneColour && colour.a == 0) {
+        return;
+    }
+    Gradient channel[4];
+    if (!oneColour) {
+        const double r[3] = {double(c0.r), double(c1.r), double(c2.r)};
+        const double g[3] = {double(c0.g), double(c1.g), double(c2.g)};
+        const double bl[3] = {double(c0.b), double(c1.b), double(c2.b)};
+        const double al[3] = {double(c0.a), double(c1.a), double(c2.a)};
+        channel[0] = gradientOf(x, y, r);
+        channel[1] = gradientOf(x, y, g);
+        channel[2] = gradientOf(x, y, bl);
+        channel[3] = gradientOf(x, y, al);
+    }
+
+    auto* frame = static_cast<std::uint8_t*>(target_->pixels);
+    const std::int64_t stepU = std::llround(sampler.u.perX * kTexelOne);
+    const std::int64_t stepV = std::llround(sampler.v.perX * kTexelOne);
+    for (int row = top; row <= bottom; ++row) {
+        int first = left;
+        int last = right;
+        const std::int64_t centreY = row * kSubpixel + kHalfPixel;
+        for (const Edge& edge : edges) {
+            edge.narrow(centreY, first, last);
+        }
+        if (first > last) {
+            continue;
+        }
+        auto* dst = reinterpret_cast<std::uint32_t*>(frame + row * target_->pitch) + first;
+        const int count = last - first + 1;
+        const double cx = first + 0.5;
+        const double cy = row + 0.5;
+        if (!oneColour) {
+            for (int i = 0; i < count; ++i) {
+                const double px = cx + i;
+                std::uint32_t r = toChannel(channel[0].at(px, cy));
+                std::uint32_t g = toChannel(channel[1].at(px, cy));
+                std::uint32_t bl = toChannel(channel[2].at(px, cy));
+                std::uint32_t al = toChannel(channel[3].at(px, cy));
+                if (texture) {
+                    const std::uint32_t t =
+                        sampler.texel(static_cast<std::int64_t>(sampler.u.at(px, cy) * kTexelOne),
+                                      static_cast<std::int64_t>(sampler.v.at(px, cy) * kTexelOne));
+                    al = mul255(al, t >> 24);
+                    r = mul255(r, (t >> 16) & 0xFF);
+                    g = mul255(g, (t >> 8) & 0xFF);
+                    bl = mul255(bl, t & 0xFF);
+                }
+                blend(dst[i], r, g, bl, al);
+            }
+            continue;
+        }
+        if (!texture) {
+            fillRow(dst, count, colour);
+            continue;
+        }
+        const auto tu = static_cast<std::int64_t>(std::floor(sampler.u.at(cx, cy) * kTexelOne));
+        const auto tv = static_cast<std::int64_t>(std::floor(sampler.v.at(cx, cy) * kTexelOne));
+        switch (tint) {
+            case Tint::kNone:
+                drawTexturedRow<Tint::kNone>(dst, count, sampler, tu, tv, stepU, stepV, colour);
+                break;
+            case Tint::kAlphaOnly:
+                drawTexturedRow<Tint::kAlphaOnly>(dst, count, sampler, tu, tv, stepU, stepV,
+                                                  colour);
+                break;
+            case Tint::kFull:
+                drawTexturedRow<Tint::kFull>(dst, count, sampler, tu, tv, stepU, stepV, colour);
+                break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -28,27 +32,8 @@ inline std::uint32_t mul255(std::uint32_t x, std::uint32_t y) {
     return (t + (t >> 8)) >> 8;
 }
 
-// Blends a straight-alpha colour over the ARGB pixel `dst`, one rounding per channel.
-inline void blend(std::uint32_t& dst, std::uint32_t r, std::uint32_t g, std::uint32_t b,
-                  std::uint32_t a) {
-    if (a == 0) {
-        return;
-    }
-    if (a == 255) {
-        dst = 0xFF000000u | (r << 16) | (g << 8) | b;
-        return;
-    }
-    const std::uint32_t rest = 255 - a;
-    const std::uint32_t d = dst;
-    const std::uint32_t outA = (255 * a + (d >> 24) * rest + 127) / 255;
-    const std::uint32_t outR = (r * a + ((d >> 16) & 0xFF) * rest + 127) / 255;
-    const std::uint32_t outG = (g * a + ((d >> 8) & 0xFF) * rest + 127) / 255;
-    const std::uint32_t outB = (b * a + (d & 0xFF) * rest + 127) / 255;
-    dst = (outA << 24) | (outR << 16) | (outG << 8) | outB;
-}
-
-// The same for an ARGB colour `src` (its alpha ignored) with alpha `a` strictly between 0 and
-// 255: two channels per multiplication, in 16-bit lanes that cannot overflow (255 * 255 + the
+// Blends an ARGB colour `src` (its alpha ignored) with alpha `a` over `dst`, one rounding per
+// channel: two channels per multiplication, in 16-bit lanes that cannot overflow (255 * 255 + the
 // rounding stays below 65536).
 inline std::uint32_t blendPacked(std::uint32_t dst, std::uint32_t src, std::uint32_t a) {
     constexpr std::uint32_t kLanes = 0x00FF00FFu;
@@ -68,62 +53,85 @@ struct Point {
     std::int64_t y;
 };
 
+// floor(a / b) for b > 0.
+std::int64_t floorDivide(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b < 0) ? q - 1 : q;
+}
+
 // One edge a -> b of a triangle wound so that its inside has positive edge values. A pixel
-// centre exactly on a top or a left edge is inside; on any other edge it is outside.
+// centre exactly on a top or a left edge is inside; on any other edge it is outside. It walks
+// down the rows, keeping the column where the inside ends exactly, in integers, without a
+// division per row.
 class Edge {
 public:
     Edge(const Point& a, const Point& b) : dx_(b.x - a.x), dy_(b.y - a.y), ax_(a.x), ay_(a.y) {
         const bool topLeft = dy_ < 0 || (dy_ == 0 && dx_ > 0);
         bias_ = topLeft ? 0 : -1;
-        step_ = dy_ * kSubpixel;
+        // The edge value at column X of a row is m - dy * 256 * X; inside means it is not
+        // negative. m grows by dx * 256 from row to row.
+        divisor_ = (dy_ < 0 ? -dy_ : dy_) * kSubpixel;
+        increase_ = dx_ * kSubpixel;
+        if (divisor_ > 0) {
+            increaseQuotient_ = floorDivide(increase_, divisor_);
+            increaseRemainder_ = increase_ - increaseQuotient_ * divisor_;
+        }
     }
 
-    // Narrows [first, last] to the pixel columns of row `centreY` (a pixel centre, in
-    // subpixels) that lie inside this edge.
-    void narrow(std::int64_t centreY, int& first, int& last) const {
-        // The edge value at column X is m - step_ * X; inside means it is not negative.
-        const std::int64_t m = dx_ * (centreY - ay_) - dy_ * (kHalfPixel - ax_) + bias_;
-        if (step_ == 0) {
-            if (m < 0) {
+    void startAt(int row) {
+        const std::int64_t centreY = row * kSubpixel + kHalfPixel;
+        m_ = dx_ * (centreY - ay_) - dy_ * (kHalfPixel - ax_) + bias_;
+        if (divisor_ > 0) {
+            quotient_ = floorDivide(m_, divisor_);
+            remainder_ = m_ - quotient_ * divisor_;
+        }
+    }
+
+    void nextRow() {
+        m_ += increase_;
+        if (divisor_ > 0) {
+            quotient_ += increaseQuotient_;
+            remainder_ += increaseRemainder_;
+            if (remainder_ >= divisor_) {
+                remainder_ -= divisor_;
+                ++quotient_;
+            }
+        }
+    }
+
+    // Narrows [first, last] to the columns of the current row inside this edge.
+    void narrow(int& first, int& last) const {
+        if (dy_ == 0) {
+            if (m_ < 0) {
                 last = first - 1;
             }
-            return;
-        }
-        // The boundary from floating point, made exact by a step or two in integers.
-        const double boundary = static_cast<double>(m) / static_cast<double>(step_);
-        if (step_ > 0) {
-            int x = clampColumn(std::floor(boundary), first - 1, last);
-            while (x >= first && !inside(m, x)) {
-                --x;
+        } else if (dy_ > 0) {
+            // Inside up to floor(m / divisor).
+            if (quotient_ < last) {
+                last = quotient_ < first ? first - 1 : static_cast<int>(quotient_);
             }
-            while (x + 1 <= last && inside(m, x + 1)) {
-                ++x;
-            }
-            last = std::min(last, x);
         } else {
-            int x = clampColumn(std::ceil(boundary), first, last + 1);
-            while (x <= last && !inside(m, x)) {
-                ++x;
+            // Inside from ceil(-m / divisor) = -floor(m / divisor).
+            const std::int64_t from = -quotient_;
+            if (from > first) {
+                first = from > last ? last + 1 : static_cast<int>(from);
             }
-            while (x - 1 >= first && inside(m, x - 1)) {
-                --x;
-            }
-            first = std::max(first, x);
         }
     }
 
 private:
-    bool inside(std::int64_t m, int x) const { return m - step_ * x >= 0; }
-    static int clampColumn(double x, int low, int high) {
-        return x < low ? low : (x > high ? high : static_cast<int>(x));
-    }
-
     std::int64_t dx_;
     std::int64_t dy_;
     std::int64_t ax_;
     std::int64_t ay_;
     std::int64_t bias_;
-    std::int64_t step_;
+    std::int64_t divisor_ = 0;
+    std::int64_t increase_ = 0;
+    std::int64_t increaseQuotient_ = 0;
+    std::int64_t increaseRemainder_ = 0;
+    std::int64_t m_ = 0;
+    std::int64_t quotient_ = 0;
+    std::int64_t remainder_ = 0;  // m - quotient * divisor, in [0, divisor)
 };
 
 // A value that varies linearly over the triangle, as a function of the pixel position.
@@ -187,67 +195,148 @@ void texelRange(double low, double high, int size, int& first, int& last) {
 
 struct Colour {
     std::uint32_t r, g, b, a;
+
+    bool isWhite() const { return r == 255 && g == 255 && b == 255 && a == 255; }
+    std::uint32_t argb() const { return (a << 24) | (r << 16) | (g << 8) | b; }
 };
 
-// How a picture is multiplied by its one vertex colour.
-enum class Tint {
-    kNone,       // white and opaque
-    kAlphaOnly,  // white
-    kFull,
-};
+// Rows are drawn in two passes through a short buffer: the texels are fetched first, then
+// multiplied and blended, which is simple enough to do several pixels at a time.
+constexpr int kChunk = 256;
 
-Tint tintOf(const Colour& c) {
-    if (c.r != 255 || c.g != 255 || c.b != 255) {
-        return Tint::kFull;
+// The texels of `count` pixels of a row, from texel position (tu, tv) in steps.
+template <bool kClamp>
+void fetchTexels(std::uint32_t* out, int count, const Sampler& sampler, std::int64_t tu,
+                 std::int64_t tv, std::int64_t stepU, std::int64_t stepV) {
+    if (!kClamp && stepV == 0) {
+        // An upright picture reads along one texel row.
+        const std::uint32_t* row =
+            sampler.pixels + static_cast<int>(tv >> kTexelFractionBits) * sampler.pitch;
+        for (int i = 0; i < count; ++i, tu += stepU) {
+            out[i] = row[tu >> kTexelFractionBits];
+        }
+        return;
     }
-    return c.a == 255 ? Tint::kNone : Tint::kAlphaOnly;
+    for (int i = 0; i < count; ++i, tu += stepU, tv += stepV) {
+        out[i] = kClamp ? sampler.texel(tu, tv) : sampler.texelInside(tu, tv);
+    }
 }
 
-// One row of a textured triangle with one colour; `kClamp` when the row's first or last
-// sample falls outside the texels it may show (linear in between, so the rest lie inside).
-template <Tint kTint, bool kClamp>
-void drawTexturedRow(std::uint32_t* dst, int count, const Sampler& sampler, std::int64_t tu,
-                     std::int64_t tv, std::int64_t stepU, std::int64_t stepV,
-                     const Colour& colour) {
-    for (int i = 0; i < count; ++i, tu += stepU, tv += stepV) {
-        std::uint32_t t = kClamp ? sampler.texel(tu, tv) : sampler.texelInside(tu, tv);
-        std::uint32_t a = t >> 24;
-        if constexpr (kTint != Tint::kNone) {
-            a = mul255(a, colour.a);
+// Multiplies one straight-alpha ARGB pixel by `tint` and blends it over `dst`.
+inline std::uint32_t blendPixel(std::uint32_t dst, std::uint32_t src, const Colour& tint,
+                                bool tinted) {
+    std::uint32_t a = src >> 24;
+    if (tinted) {
+        a = mul255(a, tint.a);
+        src = (mul255((src >> 16) & 0xFF, tint.r) << 16) |
+              (mul255((src >> 8) & 0xFF, tint.g) << 8) | mul255(src & 0xFF, tint.b);
+    }
+    if (a == 0) {
+        return dst;
+    }
+    return a == 255 ? (0xFF000000u | src) : blendPacked(dst, src, a);
+}
+
+#if defined(__SSE2__)
+// x / 255 rounded, for x = y + 128 with y at most 255 * 255, in each 16-bit lane.
+inline __m128i divide255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels at once, with the same arithmetic (and so the same result) as blendPixel.
+void blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,
+              bool tinted) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    // Lanes in memory order of an ARGB pixel: b, g, r, a.
+    const auto t = [](std::uint32_t c) { return static_cast<short>(c); };
+    const __m128i tint16 = _mm_set_epi16(t(tint.a), t(tint.r), t(tint.g), t(tint.b), t(tint.a),
+                                         t(tint.r), t(tint.g), t(tint.b));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i alpha = _mm_and_si128(s, alphaBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) {
+            continue;  // all four transparent
         }
-        if (a == 0) {
+        if (!tinted && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBytes)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
             continue;
         }
-        if constexpr (kTint == Tint::kFull) {
-            t = (mul255((t >> 16) & 0xFF, colour.r) << 16) |
-                (mul255((t >> 8) & 0xFF, colour.g) << 8) | mul255(t & 0xFF, colour.b);
+        __m128i low = _mm_unpacklo_epi8(s, zero);
+        __m128i high = _mm_unpackhi_epi8(s, zero);
+        if (tinted) {
+            low = divide255(_mm_add_epi16(_mm_mullo_epi16(low, tint16), half));
+            high = divide255(_mm_add_epi16(_mm_mullo_epi16(high, tint16), half));
         }
-        dst[i] = a == 255 ? (0xFF000000u | t) : blendPacked(dst[i], t, a);
+        const __m128i alphaLow = _mm_shufflehi_epi16(_mm_shufflelo_epi16(low, 0xFF), 0xFF);
+        const __m128i alphaHigh = _mm_shufflehi_epi16(_mm_shufflelo_epi16(high, 0xFF), 0xFF);
+        // The alpha lanes blend 255 with the alpha below: a + d * (1 - a).
+        low = _mm_or_si128(low, alphaLanes);
+        high = _mm_or_si128(high, alphaLanes);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i below = _mm_unpacklo_epi8(d, zero);
+        const __m128i belowHigh = _mm_unpackhi_epi8(d, zero);
+        const __m128i outLow = divide255(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(low, alphaLow),
+                                        _mm_mullo_epi16(below, _mm_sub_epi16(full, alphaLow))),
+                          half));
+        const __m128i outHigh = divide255(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(high, alphaHigh),
+                                        _mm_mullo_epi16(belowHigh, _mm_sub_epi16(full, alphaHigh))),
+                          half));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(outLow, outHigh));
+    }
+    for (; i < count; ++i) {
+        dst[i] = blendPixel(dst[i], src[i], tint, tinted);
     }
 }
+#else
+void blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,
+              bool tinted) {
+    for (int i = 0; i < count; ++i) {
+        dst[i] = blendPixel(dst[i], src[i], tint, tinted);
+    }
+}
+#endif
 
-template <Tint kTint>
+// One row of a textured triangle with one colour. Samples are clamped to the texels the
+// triangle may show only when the row's first or last one falls outside them (they are
+// linear in between, so the rest then lie inside).
 void drawTexturedRow(std::uint32_t* dst, int count, const Sampler& sampler, std::int64_t tu,
                      std::int64_t tv, std::int64_t stepU, std::int64_t stepV,
                      const Colour& colour) {
     const std::int64_t lastU = tu + stepU * (count - 1);
     const std::int64_t lastV = tv + stepV * (count - 1);
-    if (sampler.isInside(tu, tv) && sampler.isInside(lastU, lastV)) {
-        drawTexturedRow<kTint, false>(dst, count, sampler, tu, tv, stepU, stepV, colour);
-    } else {
-        drawTexturedRow<kTint, true>(dst, count, sampler, tu, tv, stepU, stepV, colour);
+    const bool clamp = !sampler.isInside(tu, tv) || !sampler.isInside(lastU, lastV);
+    const bool tinted = !colour.isWhite();
+    alignas(16) std::uint32_t texels[kChunk];
+    for (int done = 0; done < count; done += kChunk) {
+        const int n = std::min(kChunk, count - done);
+        if (clamp) {
+            fetchTexels<true>(texels, n, sampler, tu, tv, stepU, stepV);
+        } else {
+            fetchTexels<false>(texels, n, sampler, tu, tv, stepU, stepV);
+        }
+        blendRow(dst + done, texels, n, colour, tinted);
+        tu += stepU * n;
+        tv += stepV * n;
     }
 }
 
 // One row of an untextured triangle with one colour.
 void fillRow(std::uint32_t* dst, int count, const Colour& colour) {
-    const std::uint32_t argb = (colour.r << 16) | (colour.g << 8) | colour.b;
     if (colour.a == 255) {
-        std::fill(dst, dst + count, 0xFF000000u | argb);
+        std::fill(dst, dst + count, colour.argb());
         return;
     }
-    for (int i = 0; i < count; ++i) {
-        dst[i] = blendPacked(dst[i], argb, colour.a);
+    alignas(16) std::uint32_t fill[kChunk];
+    std::fill(fill, fill + std::min(kChunk, count), colour.argb());
+    for (int done = 0; done < count; done += kChunk) {
+        blendRow(dst + done, fill, std::min(kChunk, count - done), colour, false);
     }
 }
 
@@ -315,7 +404,7 @@ void SoftwareRasterizer::drawTriangle(SDL_Surface* texture, const SDL_Vertex& a,
         std::swap(p[1], p[2]);
         std::swap(corner[1], corner[2]);
     }
-    const Edge edges[3] = {Edge(p[0], p[1]), Edge(p[1], p[2]), Edge(p[2], p[0])};
+    Edge edges[3] = {Edge(p[0], p[1]), Edge(p[1], p[2]), Edge(p[2], p[0])};
 
     const std::int64_t minY = std::min({p[0].y, p[1].y, p[2].y});
     const std::int64_t maxY = std::max({p[0].y, p[1].y, p[2].y});
@@ -363,7 +452,6 @@ void SoftwareRasterizer::drawTriangle(SDL_Surface* texture, const SDL_Vertex& a,
     const bool oneColour = c0.r == c1.r && c0.r == c2.r && c0.g == c1.g && c0.g == c2.g &&
                            c0.b == c1.b && c0.b == c2.b && c0.a == c1.a && c0.a == c2.a;
     const Colour colour{c0.r, c0.g, c0.b, c0.a};
-    const Tint tint = tintOf(colour);
     if (oneColour && colour.a == 0) {
         return;
     }
@@ -382,12 +470,15 @@ void SoftwareRasterizer::drawTriangle(SDL_Surface* texture, const SDL_Vertex& a,
     auto* frame = static_cast<std::uint8_t*>(target_->pixels);
     const std::int64_t stepU = std::llround(sampler.u.perX * kTexelOne);
     const std::int64_t stepV = std::llround(sampler.v.perX * kTexelOne);
+    for (Edge& edge : edges) {
+        edge.startAt(top);
+    }
     for (int row = top; row <= bottom; ++row) {
         int first = left;
         int last = right;
-        const std::int64_t centreY = row * kSubpixel + kHalfPixel;
-        for (const Edge& edge : edges) {
-            edge.narrow(centreY, first, last);
+        for (Edge& edge : edges) {
+            edge.narrow(first, last);
+            edge.nextRow();
         }
         if (first > last) {
             continue;
@@ -412,7 +503,8 @@ void SoftwareRasterizer::drawTriangle(SDL_Surface* texture, const SDL_Vertex& a,
                     g = mul255(g, (t >> 8) & 0xFF);
                     bl = mul255(bl, t & 0xFF);
                 }
-                blend(dst[i], r, g, bl, al);
+                dst[i] =
+                    blendPixel(dst[i], (al << 24) | (r << 16) | (g << 8) | bl, Colour{}, false);
             }
             continue;
         }
@@ -422,18 +514,7 @@ void SoftwareRasterizer::drawTriangle(SDL_Surface* texture, const SDL_Vertex& a,
         }
         const auto tu = static_cast<std::int64_t>(std::floor(sampler.u.at(cx, cy) * kTexelOne));
         const auto tv = static_cast<std::int64_t>(std::floor(sampler.v.at(cx, cy) * kTexelOne));
-        switch (tint) {
-            case Tint::kNone:
-                drawTexturedRow<Tint::kNone>(dst, count, sampler, tu, tv, stepU, stepV, colour);
-                break;
-            case Tint::kAlphaOnly:
-                drawTexturedRow<Tint::kAlphaOnly>(dst, count, sampler, tu, tv, stepU, stepV,
-                                                  colour);
-                break;
-            case Tint::kFull:
-                drawTexturedRow<Tint::kFull>(dst, count, sampler, tu, tv, stepU, stepV, colour);
-                break;
-        }
+        drawTexturedRow(dst, count, sampler, tu, tv, stepU, stepV, colour);
     }
 }
 

@@ -200,6 +200,15 @@ struct Colour {
     std::uint32_t argb() const { return (a << 24) | (r << 16) | (g << 8) | b; }
 };
 
+// Asks for the pixels of the row below early: rows lie a frame's width apart, too far for the
+// processor to guess, and waiting for them costs more than blending.
+inline void prefetchRow(const std::uint8_t* row, int count) {
+    constexpr int kLine = 64;
+    for (int offset = 0; offset < count * 4; offset += kLine) {
+        __builtin_prefetch(row + offset, 1);
+    }
+}
+
 // Rows are drawn in two passes through a short buffer: the texels are fetched first, then
 // multiplied and blended, which is simple enough to do several pixels at a time.
 constexpr int kChunk = 256;
@@ -372,78 +381,123 @@ void SoftwareRasterizer::drawTriangles(SDL_Surface* texture, const SDL_Vertex* v
     if (texture && (texture->w <= 0 || texture->h <= 0 || !texture->pixels)) {
         return;
     }
-    for (int i = 0; i + 2 < indexCount; i += 3) {
+    const auto exists = [&](int index) { return index >= 0 && index < vertexCount; };
+    int i = 0;
+    while (i + 2 < indexCount) {
         const int* t = indices + i;
-        if (t[0] < 0 || t[1] < 0 || t[2] < 0 || t[0] >= vertexCount || t[1] >= vertexCount ||
-            t[2] >= vertexCount) {
-            continue;
+        // Two triangles a b c, a c d (how quads are listed) are drawn as the quad when that
+        // gives the same pixels: half the rows to walk.
+        if (i + 5 < indexCount && t[3] == t[0] && t[4] == t[2] && exists(t[0]) && exists(t[1]) &&
+            exists(t[2]) && exists(t[5])) {
+            const SDL_Vertex* quad[4] = {&vertices[t[0]], &vertices[t[1]], &vertices[t[2]],
+                                         &vertices[t[5]]};
+            if (drawQuad(texture, quad)) {
+                i += 6;
+                continue;
+            }
         }
-        drawTriangle(texture, vertices[t[0]], vertices[t[1]], vertices[t[2]]);
+        if (exists(t[0]) && exists(t[1]) && exists(t[2])) {
+            const SDL_Vertex* triangle[3] = {&vertices[t[0]], &vertices[t[1]], &vertices[t[2]]};
+            drawConvex(texture, triangle, 3);
+        }
+        i += 3;
     }
 }
 
-void SoftwareRasterizer::drawTriangle(SDL_Surface* texture, const SDL_Vertex& a,
-                                      const SDL_Vertex& b, const SDL_Vertex& c) {
-    const SDL_Vertex* corner[3] = {&a, &b, &c};
-    Point p[3];
-    for (int i = 0; i < 3; ++i) {
+bool SoftwareRasterizer::drawQuad(SDL_Surface* texture, const SDL_Vertex* const corner[4]) {
+    const SDL_Color& c = corner[0]->color;
+    for (int i = 1; i < 4; ++i) {
+        const SDL_Color& other = corner[i]->color;
+        if (other.r != c.r || other.g != c.g || other.b != c.b || other.a != c.a) {
+            return false;
+        }
+    }
+    return drawConvex(texture, corner, 4);
+}
+
+bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* const corners[],
+                                    int n) {
+    const SDL_Vertex* corner[4] = {corners[0], corners[1], corners[2],
+                                   n > 3 ? corners[3] : nullptr};
+    Point p[4];
+    for (int i = 0; i < n; ++i) {
         const double x = corner[i]->position.x;
         const double y = corner[i]->position.y;
         if (!(std::fabs(x) < kFarthest) || !(std::fabs(y) < kFarthest)) {
-            return;  // also NaN
+            return true;  // not drawn at all (also NaN)
         }
         p[i] = Point{std::llround(x * kSubpixel), std::llround(y * kSubpixel)};
     }
-    const std::int64_t area =
-        (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
-    if (area == 0) {
-        return;
+    // The turn at every corner; all one way for a convex polygon.
+    std::int64_t turn[4] = {0, 0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+        const Point& a = p[i];
+        const Point& b = p[(i + 1) % n];
+        const Point& c = p[(i + 2) % n];
+        turn[i] = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
     }
-    if (area < 0) {
+    if (n == 4) {
+        const bool convex = (turn[0] > 0 && turn[1] > 0 && turn[2] > 0 && turn[3] > 0) ||
+                            (turn[0] < 0 && turn[1] < 0 && turn[2] < 0 && turn[3] < 0);
+        if (!convex) {
+            return false;
+        }
+    } else if (turn[0] == 0) {
+        return true;  // no area
+    }
+    if (turn[0] < 0) {
         // Either winding is drawn; turn this one so that its inside is positive.
-        std::swap(p[1], p[2]);
-        std::swap(corner[1], corner[2]);
+        std::reverse(p, p + n);
+        std::reverse(corner, corner + n);
     }
-    Edge edges[3] = {Edge(p[0], p[1]), Edge(p[1], p[2]), Edge(p[2], p[0])};
+    Edge edges[4] = {Edge(p[0], p[1]), Edge(p[1], p[2]), Edge(p[2 % n], p[3 % n]),
+                     Edge(p[3 % n], p[4 % n])};
 
-    const std::int64_t minY = std::min({p[0].y, p[1].y, p[2].y});
-    const std::int64_t maxY = std::max({p[0].y, p[1].y, p[2].y});
-    const std::int64_t minX = std::min({p[0].x, p[1].x, p[2].x});
-    const std::int64_t maxX = std::max({p[0].x, p[1].x, p[2].x});
-    const int top = std::max<std::int64_t>(clipTop_, minY >> kSubpixelBits);
-    const int bottom = std::min<std::int64_t>(clipBottom_ - 1, maxY >> kSubpixelBits);
-    const int left = std::max<std::int64_t>(clipLeft_, minX >> kSubpixelBits);
-    const int right = std::min<std::int64_t>(clipRight_ - 1, maxX >> kSubpixelBits);
-    if (top > bottom || left > right) {
-        return;
-    }
-
-    double x[3], y[3];
-    for (int i = 0; i < 3; ++i) {
+    std::int64_t minY = p[0].y, maxY = p[0].y, minX = p[0].x, maxX = p[0].x;
+    double x[4], y[4];
+    for (int i = 0; i < n; ++i) {
+        minY = std::min(minY, p[i].y);
+        maxY = std::max(maxY, p[i].y);
+        minX = std::min(minX, p[i].x);
+        maxX = std::max(maxX, p[i].x);
         x[i] = static_cast<double>(p[i].x) / kSubpixel;
         y[i] = static_cast<double>(p[i].y) / kSubpixel;
     }
 
     Sampler sampler;
     if (texture) {
-        double u[3], v[3];
-        for (int i = 0; i < 3; ++i) {
+        double u[4], v[4];
+        for (int i = 0; i < n; ++i) {
             u[i] = static_cast<double>(corner[i]->tex_coord.x) * texture->w;
             v[i] = static_cast<double>(corner[i]->tex_coord.y) * texture->h;
             if (!(std::fabs(u[i]) < kFarthestTexel) || !(std::fabs(v[i]) < kFarthestTexel)) {
-                return;
+                return true;
             }
         }
         sampler.pixels = static_cast<const std::uint32_t*>(texture->pixels);
         sampler.pitch = texture->pitch / 4;
         sampler.u = gradientOf(x, y, u);
         sampler.v = gradientOf(x, y, v);
-        texelRange(std::min({u[0], u[1], u[2]}) / texture->w,
-                   std::max({u[0], u[1], u[2]}) / texture->w, texture->w, sampler.minX,
-                   sampler.maxX);
-        texelRange(std::min({v[0], v[1], v[2]}) / texture->h,
-                   std::max({v[0], v[1], v[2]}) / texture->h, texture->h, sampler.minY,
-                   sampler.maxY);
+        if (n == 4) {
+            // Both halves must map the picture alike (a parallelogram in both spaces).
+            constexpr double kTexelTolerance = 1.0 / 64.0;
+            if (std::fabs(sampler.u.at(x[3], y[3]) - u[3]) > kTexelTolerance ||
+                std::fabs(sampler.v.at(x[3], y[3]) - v[3]) > kTexelTolerance) {
+                return false;
+            }
+        }
+        const auto [lowU, highU] = std::minmax_element(u, u + n);
+        const auto [lowV, highV] = std::minmax_element(v, v + n);
+        texelRange(*lowU / texture->w, *highU / texture->w, texture->w, sampler.minX, sampler.maxX);
+        texelRange(*lowV / texture->h, *highV / texture->h, texture->h, sampler.minY, sampler.maxY);
+    }
+
+    const int top = std::max<std::int64_t>(clipTop_, minY >> kSubpixelBits);
+    const int bottom = std::min<std::int64_t>(clipBottom_ - 1, maxY >> kSubpixelBits);
+    const int left = std::max<std::int64_t>(clipLeft_, minX >> kSubpixelBits);
+    const int right = std::min<std::int64_t>(clipRight_ - 1, maxX >> kSubpixelBits);
+    if (top > bottom || left > right) {
+        return true;
     }
 
     const SDL_Color& c0 = corner[0]->color;
@@ -453,7 +507,7 @@ void SoftwareRasterizer::drawTriangle(SDL_Surface* texture, const SDL_Vertex& a,
                            c0.b == c1.b && c0.b == c2.b && c0.a == c1.a && c0.a == c2.a;
     const Colour colour{c0.r, c0.g, c0.b, c0.a};
     if (oneColour && colour.a == 0) {
-        return;
+        return true;
     }
     Gradient channel[4];
     if (!oneColour) {
@@ -470,21 +524,22 @@ void SoftwareRasterizer::drawTriangle(SDL_Surface* texture, const SDL_Vertex& a,
     auto* frame = static_cast<std::uint8_t*>(target_->pixels);
     const std::int64_t stepU = std::llround(sampler.u.perX * kTexelOne);
     const std::int64_t stepV = std::llround(sampler.v.perX * kTexelOne);
-    for (Edge& edge : edges) {
-        edge.startAt(top);
+    for (int i = 0; i < n; ++i) {
+        edges[i].startAt(top);
     }
     for (int row = top; row <= bottom; ++row) {
         int first = left;
         int last = right;
-        for (Edge& edge : edges) {
-            edge.narrow(first, last);
-            edge.nextRow();
+        for (int i = 0; i < n; ++i) {
+            edges[i].narrow(first, last);
+            edges[i].nextRow();
         }
         if (first > last) {
             continue;
         }
         auto* dst = reinterpret_cast<std::uint32_t*>(frame + row * target_->pitch) + first;
         const int count = last - first + 1;
+        prefetchRow(reinterpret_cast<const std::uint8_t*>(dst) + target_->pitch, count);
         const double cx = first + 0.5;
         const double cy = row + 0.5;
         if (!oneColour) {
@@ -495,9 +550,9 @@ void SoftwareRasterizer::drawTriangle(SDL_Surface* texture, const SDL_Vertex& a,
                 std::uint32_t bl = toChannel(channel[2].at(px, cy));
                 std::uint32_t al = toChannel(channel[3].at(px, cy));
                 if (texture) {
-                    const std::uint32_t t =
-                        sampler.texel(static_cast<std::int64_t>(sampler.u.at(px, cy) * kTexelOne),
-                                      static_cast<std::int64_t>(sampler.v.at(px, cy) * kTexelOne));
+                    const std::uint32_t t = sampler.texel(
+                        static_cast<std::int64_t>(std::floor(sampler.u.at(px, cy) * kTexelOne)),
+                        static_cast<std::int64_t>(std::floor(sampler.v.at(px, cy) * kTexelOne)));
                     al = mul255(al, t >> 24);
                     r = mul255(r, (t >> 16) & 0xFF);
                     g = mul255(g, (t >> 8) & 0xFF);
@@ -516,6 +571,7 @@ void SoftwareRasterizer::drawTriangle(SDL_Surface* texture, const SDL_Vertex& a,
         const auto tv = static_cast<std::int64_t>(std::floor(sampler.v.at(cx, cy) * kTexelOne));
         drawTexturedRow(dst, count, sampler, tu, tv, stepU, stepV, colour);
     }
+    return true;
 }
 
 }  // namespace engine

@@ -26,8 +26,12 @@ public:
                        const int* indices, int indexCount);
 
 private:
-    void drawTriangle(SDL_Surface* texture, const SDL_Vertex& a, const SDL_Vertex& b,
-                      const SDL_Vertex& c);
+    // Corners a b c d of two triangles a b c and a c d of one colour; false when they are not
+    // a convex quad that maps the picture alike in both halves.
+    bool drawQuad(SDL_Surface* texture, const SDL_Vertex* const corner[4]);
+    // A triangle (n 3) or a convex quad (n 4); false when a quad is not convex or not mapped
+    // alike in its halves, nothing drawn then.
+    bool drawConvex(SDL_Surface* texture, const SDL_Vertex* const corners[], int n);
 
     SDL_Surface* target_ = nullptr;
     int clipLeft_ = 0;

@@ -26,6 +26,13 @@ class WindowLoopTest : public EngineFixture {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa's GL drivers, which SDL loads for a window's hardware renderer, leave
+        // allocations behind when SDL unloads them at quit, and the leak checker cannot even
+        // name them then. Under it the windows draw with SDL's software renderer instead.
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+#endif
         EngineFixture::SetUp();
         WindowLoop::Options options;
         options.width = 320;  // half the design size

@@ -27,31 +27,6 @@ std::uint8_t unpremultiply(std::uint8_t channel, std::uint8_t alpha) {
     return static_cast<std::uint8_t>(value > 255 ? 255 : value);
 }
 
-// An edge along a pixel axis that runs along the other texture axis.
-bool isTurnedEdge(const SDL_Vertex& a, const SDL_Vertex& b) {
-    const bool sameX = a.position.x == b.position.x;
-    const bool sameY = a.position.y == b.position.y;
-    if (sameX && !sameY) {
-        return a.tex_coord.x != b.tex_coord.x;
-    }
-    if (sameY && !sameX) {
-        return a.tex_coord.y != b.tex_coord.y;
-    }
-    return false;
-}
-
-bool isTurnedUpright(const SDL_Vertex* vertices, int count, const int* triangle) {
-    for (int i = 0; i < 3; ++i) {
-        if (triangle[i] < 0 || triangle[i] >= count) {
-            return false;
-        }
-    }
-    const SDL_Vertex& a = vertices[triangle[0]];
-    const SDL_Vertex& b = vertices[triangle[1]];
-    const SDL_Vertex& c = vertices[triangle[2]];
-    return isTurnedEdge(a, b) || isTurnedEdge(b, c) || isTurnedEdge(c, a);
-}
-
 }  // namespace
 
 // --- Making one -------------------------------------------------------------------------------
@@ -117,11 +92,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Windo
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        if (window_) {
-            log("SdlRenderer: drawing %d x %d pixels with the %s renderer", width, height,
-                info.name);
-        }
+        log("SdlRenderer: drawing %d x %d pixels with the %s renderer%s", width, height, info.name,
+            software_ ? " (frames drawn in memory)" : "");
     }
+    // Without a graphics card the window shows frames drawn in memory, as headless ones are:
+    // the same pixels, and faster than SDL's own software drawing.
+    inMemory_ = software_;
     // Plain colour fills blend like pictures do.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -143,8 +119,24 @@ bool SdlRenderer::makeFrameTexture() {
     if (frameTexture_) {
         SDL_DestroyTexture(frameTexture_);
     }
-    frameTexture_ = SDL_CreateTexture(renderer_, kFramePixelFormat, SDL_TEXTUREACCESS_TARGET,
-                                      frameWidth_, frameHeight_);
+    if (inMemory_) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32, kFramePixelFormat);
+        if (!surface) {
+            log("SdlRenderer: no %d x %d frame in memory: %s", frameWidth_, frameHeight_,
+                SDL_GetError());
+            return false;
+        }
+        if (surface_) {
+            SDL_FreeSurface(surface_);
+        }
+        surface_ = surface;
+        rasterizer_.setTarget(nullptr, nullptr);
+    }
+    // A window drawn in memory gets each frame copied into a streaming texture.
+    const int access = inMemory_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
+    frameTexture_ =
+        SDL_CreateTexture(renderer_, kFramePixelFormat, access, frameWidth_, frameHeight_);
     if (!frameTexture_) {
         log("SdlRenderer: no %d x %d frame texture: %s", frameWidth_, frameHeight_, SDL_GetError());
         return false;
@@ -189,7 +181,7 @@ SDL_Surface* SdlRenderer::memoryTarget(const Target& target) const {
 }
 
 void SdlRenderer::bind(const Target& target) {
-    if (!renderer_) {
+    if (inMemory_) {
         const SDL_Rect clip{target.clip[0], target.clip[1], target.clip[2], target.clip[3]};
         rasterizer_.setTarget(memoryTarget(target), target.clipped ? &clip : nullptr);
         return;
@@ -213,7 +205,7 @@ void SdlRenderer::beginFrame() {
     }
     frame_ = frameTarget();
     bind(frame_);
-    if (!renderer_) {
+    if (inMemory_) {
         SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
         return;
     }
@@ -222,14 +214,16 @@ void SdlRenderer::beginFrame() {
 }
 
 void SdlRenderer::endFrame() {
-    if (window_) {
+    if (window_ && inMemory_) {
+        SDL_UpdateTexture(frameTexture_, nullptr, surface_->pixels, surface_->pitch);
+        SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    } else if (window_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
         bind(currentTarget());
-    } else if (renderer_) {
-        SDL_RenderFlush(renderer_);
     }
 }
 
@@ -241,7 +235,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices
     const Target& target = currentTarget();
     SDL_Surface* memoryTexture = nullptr;
     SDL_Texture* deviceTexture = nullptr;
-    if (texture && !renderer_) {
+    if (texture && inMemory_) {
         memoryTexture = texture->memoryPixels();
         if (!memoryTexture) {
             return;
@@ -266,7 +260,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices
         out.tex_coord.x = in.texCoord.x;
         out.tex_coord.y = in.texCoord.y;
     }
-    if (!renderer_) {
+    if (inMemory_) {
         rasterizer_.drawTriangles(memoryTexture, vertexBuffer_.data(), vertexCount, indices,
                                   indexCount);
         return;
@@ -275,33 +269,8 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices
 }
 
 void SdlRenderer::drawOnDevice(SDL_Texture* deviceTexture, const int* indices, int indexCount) {
-    const int vertexCount = static_cast<int>(vertexBuffer_.size());
-    if (!software_ || !deviceTexture) {
-        SDL_RenderGeometry(renderer_, deviceTexture, vertexBuffer_.data(), vertexCount, indices,
-                           indexCount);
-        return;
-    }
-    // SDL's software renderer (a window without a graphics card) copies two triangles that make an
-    // upright rectangle as a rectangle, and then shows a picture turned a quarter (x along the
-    // texture's v) in the wrong order of corners. Such triangles go one at a time, which it draws
-    // as triangles.
-    int run = 0;
-    for (int i = 0; i + 2 < indexCount; i += 3) {
-        if (!isTurnedUpright(vertexBuffer_.data(), vertexCount, indices + i)) {
-            continue;
-        }
-        if (i > run) {
-            SDL_RenderGeometry(renderer_, deviceTexture, vertexBuffer_.data(), vertexCount,
-                               indices + run, i - run);
-        }
-        SDL_RenderGeometry(renderer_, deviceTexture, vertexBuffer_.data(), vertexCount, indices + i,
-                           3);
-        run = i + 3;
-    }
-    if (run < indexCount) {
-        SDL_RenderGeometry(renderer_, deviceTexture, vertexBuffer_.data(), vertexCount,
-                           indices + run, indexCount - run);
-    }
+    SDL_RenderGeometry(renderer_, deviceTexture, vertexBuffer_.data(),
+                       static_cast<int>(vertexBuffer_.size()), indices, indexCount);
 }
 
 void SdlRenderer::resizeFrame(int width, int height) {
@@ -347,7 +316,7 @@ PixelBuffer SdlRenderer::readBound(int width, int height) {
 }
 
 PixelBuffer SdlRenderer::readFrame() {
-    if (!renderer_) {
+    if (inMemory_) {
         return PixelBuffer::fromSurface(surface_);
     }
     SDL_SetRenderTarget(renderer_, frameTexture_);
@@ -372,10 +341,10 @@ bool SdlRenderer::pushTarget(Texture2D* target) {
         log("SdlRenderer: only a render target can be drawn into");
         return false;
     }
-    if (!renderer_ && !target->memoryPixels()) {
+    if (inMemory_ && !target->memoryPixels()) {
         return false;
     }
-    if (renderer_ && !target->deviceTexture(renderer_)) {
+    if (!inMemory_ && !target->deviceTexture(renderer_)) {
         bind(currentTarget());
         return false;
     }
@@ -402,7 +371,7 @@ void SdlRenderer::clearTarget(const Color4B& color) {
         fill = Color4B(premultiply(color.r, color.a), premultiply(color.g, color.a),
                        premultiply(color.b, color.a), color.a);
     }
-    if (!renderer_) {
+    if (inMemory_) {
         if (SDL_Surface* surface = memoryTarget(currentTarget())) {
             SDL_FillRect(surface, nullptr,
                          SDL_MapRGBA(surface->format, fill.r, fill.g, fill.b, fill.a));
@@ -418,7 +387,7 @@ PixelBuffer SdlRenderer::readTarget(Texture2D* target) {
         return PixelBuffer();
     }
     PixelBuffer pixels;
-    if (!renderer_) {
+    if (inMemory_) {
         pixels = PixelBuffer::fromSurface(target->memoryPixels());
     } else {
         SDL_Texture* texture = target->deviceTexture(renderer_);

@@ -18,12 +18,13 @@ struct SDL_Window;
 
 namespace engine {
 
-// Draws frames with SDL2: into a window (a hardware renderer where one exists), or headless
-// into a picture in memory with our own software rasterizer, which needs no display and draws
-// by the same rules as a graphics card. Either way the
-// frame is a picture the size of the output in pixels; the director's view decides where the
-// design area lies in it (show-all leaves black bars), and nothing is drawn outside that area.
-// A frame can be read back and saved at any time.
+// Draws frames with SDL2. A window with a graphics card draws with SDL's hardware renderer.
+// Everywhere else (headless, with no display needed, or a window without a graphics card) our
+// own software rasterizer draws the frame into a picture in memory, by the same rules as a
+// graphics card, and a window shows that picture. Either way the frame is a picture the size of
+// the output in pixels; the director's view decides where the design area lies in it (show-all
+// leaves black bars), and nothing is drawn outside that area. A frame can be read back and
+// saved at any time.
 class SdlRenderer : public Renderer {
 public:
     // --- Making one -----------------------------------------------------------------------
@@ -93,13 +94,14 @@ private:
     SDL_Surface* memoryTarget(const Target& target) const;
 
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // headless: the frame itself
-    SoftwareRasterizer rasterizer_;   // headless: what draws into it
-    SDL_Window* window_ = nullptr;    // windowed: the frame is drawn into frameTexture_
+    SDL_Surface* surface_ = nullptr;  // in memory: the frame itself
+    SoftwareRasterizer rasterizer_;   // in memory: what draws into it
+    SDL_Window* window_ = nullptr;    // windowed: the frame is shown through frameTexture_
     SDL_Texture* frameTexture_ = nullptr;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
-    bool software_ = true;
+    bool software_ = true;  // SDL's software renderer (no graphics card)
+    bool inMemory_ = true;  // frames drawn by rasterizer_ into surface_: headless, or software
     Target frame_;
     std::vector<Target> targets_;
     std::vector<SDL_Vertex> vertexBuffer_;

@@ -55,6 +55,11 @@ int ListView::getIndex(const Widget* item) const {
     return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
 }
 
+void ListView::setDirection(Direction direction) {
+    ScrollView::setDirection(direction);
+    refreshView();
+}
+
 void ListView::setItemsMargin(float margin) {
     itemsMargin_ = margin;
     refreshView();

@@ -31,6 +31,8 @@ public:
     // −1 when `item` is not in the list.
     int getIndex(const Widget* item) const;
 
+    // The items are laid out anew along the new direction.
+    void setDirection(Direction direction) override;
     void setItemsMargin(float margin);
     float getItemsMargin() const { return itemsMargin_; }
     void setGravity(Gravity gravity);

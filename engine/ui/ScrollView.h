@@ -36,7 +36,7 @@ public:
     bool init() override;
 
     // --- Direction and content ------------------------------------------------------------
-    void setDirection(Direction direction);
+    virtual void setDirection(Direction direction);
     Direction getDirection() const { return direction_; }
     Layout* getInnerContainer() const { return inner_.get(); }
     // At least the view's size. The top edge of the content stays where it is shown.

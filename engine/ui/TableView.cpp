@@ -20,6 +20,14 @@ RefPtr<TableView> TableView::create(TableViewDataSource* dataSource, const Size&
 
 TableView::TableView() = default;
 
+void TableView::setDirection(Direction direction) {
+    ScrollView::setDirection(direction);
+    if (reloaded_) {
+        reloaded_ = false;  // start again from the start along the new direction
+        reloadData();
+    }
+}
+
 void TableView::setVerticalFillOrder(VerticalFillOrder order) {
     if (order != fillOrder_) {
         fillOrder_ = order;

@@ -31,6 +31,8 @@ public:
     TableViewDataSource* getDataSource() const { return dataSource_; }
     void setDelegate(TableViewDelegate* delegate) { delegate_ = delegate; }
     TableViewDelegate* getDelegate() const { return delegate_; }
+    // A table shown already is reloaded along the new direction.
+    void setDirection(Direction direction) override;
     void setVerticalFillOrder(VerticalFillOrder order);
     VerticalFillOrder getVerticalFillOrder() const { return fillOrder_; }
 

@@ -70,6 +70,20 @@ TEST_F(ListViewTest, StacksItemsFromTheTopWithTheMarginBetween) {
     EXPECT_EQ(list_->getItems().size(), static_cast<std::size_t>(kItems - 1));
 }
 
+TEST_F(ListViewTest, TurnedHorizontalItStandsTheItemsFromTheLeft) {
+    list_->setDirection(ScrollView::Direction::HORIZONTAL);
+    for (int i = 0; i < kItems; ++i) {
+        Widget* item = list_->getItem(i);
+        EXPECT_FLOAT_EQ(item->convertToWorldSpace(Vec2::ZERO).x,
+                        kListOrigin.x + i * (300 + kMargin))
+            << "item " << i;
+        EXPECT_FLOAT_EQ(item->convertToWorldSpace(Vec2::ZERO).y,
+                        kListOrigin.y + (kListSize.height - kItemHeight) / 2);
+    }
+    driver().drag(Vec2(300, 500), Vec2(100, 500), 4);
+    EXPECT_FLOAT_EQ(list_->getItem(0)->convertToWorldSpace(Vec2::ZERO).x, kListOrigin.x - 200);
+}
+
 TEST_F(ListViewTest, ATapOnAnItemClicksIt) {
     driver().tap(onItem(1));
     EXPECT_EQ(clicks_, std::vector<int>{1});

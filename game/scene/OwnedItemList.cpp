@@ -1,5 +1,8 @@
 #include "game/scene/OwnedItemList.h"
 
+#include <iterator>
+#include <map>
+
 #include "game/data/DataTable.h"
 #include "game/data/MasterItemData.h"
 #include "game/scene/ShopConstants.h"
@@ -16,10 +19,9 @@ bool isOwnedOfKind(int itemNo, int kind) {
 
 std::vector<int> OwnedItemList::getOwnedItemNos(int kind) {
     std::vector<int> itemNos;
-    const int size = DataTable::getInstance()->getMasterItemDataSize();
-    for (int itemNo = 1; itemNo <= size; ++itemNo) {
-        if (isOwnedOfKind(itemNo, kind)) {
-            itemNos.push_back(itemNo);
+    for (const auto& entry : DataTable::getInstance()->getMasterItemDataMap()) {
+        if (isOwnedOfKind(entry.first, kind)) {
+            itemNos.push_back(entry.first);
         }
     }
     return itemNos;
@@ -34,22 +36,21 @@ int OwnedItemList::getNextItemNo(int itemNo) { return stepOwnedItemNo(itemNo, 1)
 int OwnedItemList::getPrevItemNo(int itemNo) { return stepOwnedItemNo(itemNo, -1); }
 
 int OwnedItemList::stepOwnedItemNo(int itemNo, int direction) {
-    const MasterItemData* item = DataTable::getInstance()->getMasterItemData(itemNo);
-    const int size = DataTable::getInstance()->getMasterItemDataSize();
-    if (!item || size < 1) {
+    const std::map<int, MasterItemData>& items = DataTable::getInstance()->getMasterItemDataMap();
+    auto at = items.find(itemNo);
+    if (at == items.end()) {
         return 0;
     }
-    int candidate = itemNo;
-    // At most one lap of the table: stop at the first owned item of the kind, or back at n.
-    for (int steps = 0; steps < size; ++steps) {
-        candidate += direction;
-        if (candidate > size) {
-            candidate = 1;
-        } else if (candidate < 1) {
-            candidate = size;
+    const int kind = at->second.kind;
+    // At most one lap of the table: the first owned item of the kind, or back at the start.
+    for (std::size_t steps = 0; steps < items.size(); ++steps) {
+        if (direction > 0) {
+            at = std::next(at) == items.end() ? items.begin() : std::next(at);
+        } else {
+            at = at == items.begin() ? std::prev(items.end()) : std::prev(at);
         }
-        if (candidate == itemNo || isOwnedOfKind(candidate, item->kind)) {
-            return candidate;
+        if (at->first == itemNo || isOwnedOfKind(at->first, kind)) {
+            return at->first;
         }
     }
     return itemNo;

@@ -1,8 +1,42 @@
 #include "support/ShopFixture.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/HeadlessDriver.h"
 #include "game/user/UserData.h"
+#include "game/util/Localization.h"
+#include "support/BuiltAssets.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game's own item pictures, so that screenshots show them.
+std::string pictureOf(int itemNo, int kind) {
+    char name[32];
+    if (kind == 1) {
+        std::snprintf(name, sizeof name, "food_%d.png", 21 + (itemNo + 9) % 10);
+    } else if (kind == 2) {
+        std::snprintf(name, sizeof name, "exchange_%02d.png", 1 + itemNo % 4);
+    } else {
+        std::snprintf(name, sizeof name, "toy_%02d.png", 1 + (itemNo + 19) % 20);
+    }
+    return name;
+}
+
+}  // namespace
+
+ShopFixture::ShopFixture() = default;
+ShopFixture::~ShopFixture() = default;
 
 void ShopFixture::SetUp() {
+    // The screens play sounds; tests hear nothing.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     ShellFixture::SetUp();
     writeDataFile(
         "master_item_data.txt",
@@ -26,12 +60,52 @@ void ShopFixture::SetUp() {
     rebuildUserData();
 }
 
+void ShopFixture::TearDown() {
+    ShellFixture::TearDown();
+    engine::Director::getInstance()->setRenderer(nullptr);
+    renderer_.reset();
+}
+
 std::string ShopFixture::itemRow(int itemNo, int kind, const std::string& name, bool chargeSeeds,
                                  int price, int maximum, const std::string& description) {
     return std::to_string(itemNo) + "\t" + std::to_string(itemNo) + "\t" + std::to_string(kind) +
            "\t" + name + "\t" + description + "\t" + (chargeSeeds ? "1" : "0") + "\t" +
-           std::to_string(price) + "\titem_" + std::to_string(itemNo) + ".png\t" +
+           std::to_string(price) + "\t" + pictureOf(itemNo, kind) + "\t" +
            std::to_string(maximum) + "\tx";
+}
+
+void ShopFixture::useBuiltAssets() const {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const fs::path root = files->getResourceRoot();
+    const fs::path built = BuiltAssets::root();
+    // Every picture folder of the built tree, linked beside this fixture's Data folder.
+    for (const fs::directory_entry& entry : fs::directory_iterator(built / "ja/res")) {
+        const fs::path link = root / "ja/res" / entry.path().filename();
+        if (entry.is_directory() && !fs::exists(link)) {
+            fs::create_directory_symlink(entry.path(), link);
+        }
+    }
+    for (const char* language : {"ja", "en", "zh"}) {
+        fs::create_directories(root / language);
+        const fs::path link = root / language / "Localizable.strings";
+        fs::remove(link);
+        fs::create_symlink(built / language / "Localizable.strings", link);
+    }
+    files->setSearchPaths({"ja/res", (built / "studio").string(), (built / "fonts").string()});
+    resetLocalizedStrings();
+}
+
+void ShopFixture::drawFrames() {
+    renderer_ = engine::SdlRenderer::createHeadless(static_cast<int>(kWidth),
+                                                    static_cast<int>(kHeight));
+    ASSERT_TRUE(renderer_);
+    engine::Director::getInstance()->setRenderer(renderer_.get());
+}
+
+bool ShopFixture::saveScreenshot(const std::string& name) {
+    driver().step();
+    fs::create_directories(HAMCAGE_SCREENSHOT_DIR);
+    return driver().saveScreenshot(std::string(HAMCAGE_SCREENSHOT_DIR) + "/" + name + ".png");
 }
 
 void ShopFixture::setSeeds(int freeSeeds, int chargeSeeds) const {

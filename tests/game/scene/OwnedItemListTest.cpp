@@ -38,6 +38,20 @@ TEST_F(OwnedItemListTest, StepsToTheNextAndPreviousOwnedItemOfTheSameKindWrappin
     EXPECT_EQ(OwnedItemList::getNextItemNo(42), 0) << "an unknown item";
 }
 
+TEST_F(OwnedItemListTest, ATableWithGapsInItsNumbersHidesNoOwnedItem) {
+    writeDataFile("master_item_data.txt",
+                  joinLines({itemRow(2, 1, "A", false, 10, 0), itemRow(21, 1, "B", false, 10, 0),
+                             itemRow(40, 1, "C", false, 10, 0)}));
+    reloadMasterData();
+    for (int itemNo : {2, 21, 40}) {
+        setOwned(itemNo, 1);
+    }
+    EXPECT_EQ(OwnedItemList::getOwnedItemNos(1), (std::vector<int>{2, 21, 40}));
+    EXPECT_EQ(OwnedItemList::getNextItemNo(40), 2);
+    EXPECT_EQ(OwnedItemList::getPrevItemNo(2), 40);
+    EXPECT_EQ(OwnedItemList::getNextItemNo(2), 21);
+}
+
 TEST_F(OwnedItemListTest, CellsSitInThreeColumnsAroundTheMiddle) {
     const float width = 600.0f;
     const float expectedX[] = {300.0f - 196.0f, 300.0f, 300.0f + 196.0f, 300.0f - 196.0f};

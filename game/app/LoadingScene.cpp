@@ -16,9 +16,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "game/app/AppKeys.h"
-#include "game/app/PlatformPlaceholders.h"
 #include "game/app/SceneChange.h"
 #include "game/data/DataTable.h"
+#include "game/platform/TrackingController.h"
+#include "game/popup/PopupManager.h"
 #include "game/scene/MainScene.h"
 #include "game/sim/HamController.h"
 #include "game/user/UserData.h"
@@ -137,17 +138,18 @@ bool LoadingScene::init() {
     if (!Layer::init()) {
         return false;
     }
+    ntpManager_ = NtpManager::create();
     nextScene_ = nullptr;
     workerFinished_ = false;
     timeConfirmed_ = false;
-    return true;
+    return ntpManager_ != nullptr;
 }
 
 // --- Visuals ------------------------------------------------------------------------------
 
 void LoadingScene::onEnter() {
     Layer::onEnter();
-    PlatformPlaceholders::sendScreenTracking(AppKeys::kLoadingScreenType, "");
+    TrackingController::sendScreenTracking(SCREEN_LOADING, "");
     createLoadingAnimation();
     createLogoAndNowLoading();
     updateProgress(getChildByTag(AppKeys::kMainSpriteTag), 0.0f, 100.0f);
@@ -332,4 +334,27 @@ void LoadingScene::onNextScene() {
     unschedule(kPollKey);
     changeScene(std::move(nextScene_), AppKeys::kSceneChangeSeconds);
     nextScene_ = nullptr;
+}
+
+// --- Network time retry -------------------------------------------------------------------
+
+void LoadingScene::onCloseNetworkError(engine::Ref*) {
+    PopupManager* popups = PopupManager::getInstance();
+    popups->removePopup(POPUP_ERROR_CONNECTION);
+    popups->showPopup(POPUP_CHECKING);
+    // The screen stays alive until the answer is in.
+    engine::RefPtr<LoadingScene> self(this);
+    ntpManager_->request([self](const std::string& answer) { self->onNetworkTime(answer); });
+}
+
+void LoadingScene::onNetworkTime(const std::string& answer) {
+    PopupManager* popups = PopupManager::getInstance();
+    popups->removePopup(POPUP_CHECKING);
+    if (!answer.empty()) {
+        timeConfirmed_ = true;
+        return;
+    }
+    engine::RefPtr<LoadingScene> self(this);
+    popups->showPopup(POPUP_ERROR_CONNECTION,
+                      [self](engine::Ref* sender) { self->onCloseNetworkError(sender); });
 }

@@ -4,8 +4,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/app/AppKeys.h"
-#include "game/app/PlatformPlaceholders.h"
 #include "game/app/SceneChange.h"
+#include "game/platform/AdManager.h"
 #include "game/popup/MessageLayout.h"
 #include "game/popup/PopupConstants.h"
 #include "game/popup/PopupManager.h"
@@ -109,10 +109,10 @@ void CageExtentionFinishPopup::onEnter() {
 
 void CageExtentionFinishPopup::onEnterTransitionDidFinish() {
     ModalLayer::onEnterTransitionDidFinish();
-    PlatformPlaceholders::showRectangle(true);
+    AdManager::getInstance()->showRectangle(true);
 }
 
 void CageExtentionFinishPopup::onExit() {
-    PlatformPlaceholders::showRectangle(false);
+    AdManager::getInstance()->showRectangle(false);
     ModalLayer::onExit();
 }

@@ -3,7 +3,7 @@
 #include "engine/render/Scale9Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/app/PlatformPlaceholders.h"
+#include "game/platform/AdManager.h"
 #include "game/popup/MessageLayout.h"
 #include "game/util/FilePath.h"
 
@@ -97,13 +97,13 @@ void CommonMessagePopup::onEnter() {
 void CommonMessagePopup::onEnterTransitionDidFinish() {
     ModalLayer::onEnterTransitionDidFinish();
     if (withRectangleAd_) {
-        PlatformPlaceholders::showRectangle(true);
+        AdManager::getInstance()->showRectangle(true);
     }
 }
 
 void CommonMessagePopup::onExit() {
     if (withRectangleAd_) {
-        PlatformPlaceholders::showRectangle(false);
+        AdManager::getInstance()->showRectangle(false);
     }
     ModalLayer::onExit();
 }

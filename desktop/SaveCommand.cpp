@@ -1,5 +1,10 @@
 #include "desktop/SaveCommand.h"
 
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,11 +15,6 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
-
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
 
 #include "desktop/CommandLine.h"
 #include "desktop/GameEnvironment.h"
@@ -89,7 +89,9 @@ std::string floatText(float value) {
     return buffer;
 }
 
-std::string exportJson(SettingsStore& store) {
+}  // namespace
+
+std::string exportSaveJson(SettingsStore& store) {
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
     writer.SetIndent(' ', 2);
@@ -124,7 +126,10 @@ std::string exportJson(SettingsStore& store) {
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }
 
-std::optional<Failure> readImportText(const std::string& file, std::istream& in, std::string& text) {
+namespace {
+
+std::optional<Failure> readImportText(const std::string& file, std::istream& in,
+                                      std::string& text) {
     if (file == "-") {
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return std::nullopt;
@@ -167,11 +172,11 @@ std::optional<Failure> entryFromMember(const rapidjson::Value& name, const rapid
 std::optional<Failure> parseImport(const std::string& text,
                                    std::vector<SettingsStore::Entry>& entries) {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseValidateEncodingFlag>(
-        text.data(), text.size());
+    document.Parse<rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
     if (document.HasParseError()) {
-        return Failure{std::string("not JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) +
-                       " at offset " + std::to_string(document.GetErrorOffset())};
+        return Failure{std::string("not JSON: ") +
+                       rapidjson::GetParseError_En(document.GetParseError()) + " at offset " +
+                       std::to_string(document.GetErrorOffset())};
     }
     if (!document.IsObject()) {
         return Failure{"the input is not a JSON object; nothing was imported"};
@@ -230,7 +235,7 @@ int runExport(CommandLine& command, std::ostream& out, std::ostream& err) {
         return fail(err, failure->message);
     }
     SettingsStore store(storePathIn(*command.value("save-dir")));
-    out << exportJson(store);
+    out << exportSaveJson(store);
     return 0;
 }
 
@@ -293,7 +298,7 @@ int runCatchUp(CommandLine& command, std::ostream& out, std::ostream& err) {
     openGame(options);
     srand48(static_cast<long>(options.seed ? *options.seed : std::time(nullptr)));
     UserData::getInstance()->updateHamsterState();
-    out << exportJson(*SettingsStore::getInstance());
+    out << exportSaveJson(*SettingsStore::getInstance());
     closeGame();
     return 0;
 }
@@ -305,7 +310,7 @@ int runDaily(CommandLine& command, std::ostream& out, std::ostream& err) {
     }
     openGame(options);
     TimeManager::updateDays();
-    out << exportJson(*SettingsStore::getInstance());
+    out << exportSaveJson(*SettingsStore::getInstance());
     closeGame();
     return 0;
 }
@@ -355,7 +360,8 @@ int runSaveCommand(const std::vector<std::string>& arguments, std::istream& in, 
     return verb == "catch-up" ? runCatchUp(command, out, err) : runDaily(command, out, err);
 }
 
-int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                   std::ostream& err) {
     if (arguments.empty() || arguments.front() != "check") {
         err << "usage: hamcage data check [--assets DIR]\n";
         return 2;
@@ -363,7 +369,8 @@ int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out,
     CommandLine command({arguments.begin() + 1, arguments.end()}, {"assets"}, {});
     if (!command.ok() || !command.positional().empty()) {
         err << "hamcage data: "
-            << (command.ok() ? "unexpected argument " + command.positional().front() : command.error())
+            << (command.ok() ? "unexpected argument " + command.positional().front()
+                             : command.error())
             << "\n";
         return 2;
     }

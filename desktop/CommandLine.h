@@ -12,8 +12,7 @@ struct GameEnvironment;
 // Problems are collected as messages naming the bad argument; callers print them and exit 2.
 class CommandLine {
 public:
-    CommandLine(const std::vector<std::string>& arguments,
-                const std::set<std::string>& valueOptions,
+    CommandLine(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
                 const std::set<std::string>& flagOptions);
 
     bool ok() const { return error_.empty(); }

@@ -21,9 +21,13 @@ std::string defaultSaveDirectory() {
     return "hamcage-save";
 }
 
-std::string defaultAssetsDirectory() { return HAMCAGE_DEFAULT_ASSETS; }
+std::string defaultAssetsDirectory() {
+    return HAMCAGE_DEFAULT_ASSETS;
+}
 
-std::string defaultJavaClassPath() { return HAMCAGE_DEFAULT_JAVA_CLASS_PATH; }
+std::string defaultJavaClassPath() {
+    return HAMCAGE_DEFAULT_JAVA_CLASS_PATH;
+}
 
 bool GameEnvironment::startJava() const {
     JavaPlatform::Settings settings;

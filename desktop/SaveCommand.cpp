@@ -1,10 +1,5 @@
 #include "desktop/SaveCommand.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +10,11 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
 
 #include "desktop/CommandLine.h"
 #include "desktop/GameEnvironment.h"
@@ -128,8 +128,7 @@ std::string exportSaveJson(SettingsStore& store) {
 
 namespace {
 
-std::optional<Failure> readImportText(const std::string& file, std::istream& in,
-                                      std::string& text) {
+std::optional<Failure> readImportText(const std::string& file, std::istream& in, std::string& text) {
     if (file == "-") {
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return std::nullopt;
@@ -172,11 +171,11 @@ std::optional<Failure> entryFromMember(const rapidjson::Value& name, const rapid
 std::optional<Failure> parseImport(const std::string& text,
                                    std::vector<SettingsStore::Entry>& entries) {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
+    document.Parse<rapidjson::kParseValidateEncodingFlag>(
+        text.data(), text.size());
     if (document.HasParseError()) {
-        return Failure{std::string("not JSON: ") +
-                       rapidjson::GetParseError_En(document.GetParseError()) + " at offset " +
-                       std::to_string(document.GetErrorOffset())};
+        return Failure{std::string("not JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) +
+                       " at offset " + std::to_string(document.GetErrorOffset())};
     }
     if (!document.IsObject()) {
         return Failure{"the input is not a JSON object; nothing was imported"};
@@ -360,8 +359,7 @@ int runSaveCommand(const std::vector<std::string>& arguments, std::istream& in, 
     return verb == "catch-up" ? runCatchUp(command, out, err) : runDaily(command, out, err);
 }
 
-int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                   std::ostream& err) {
+int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     if (arguments.empty() || arguments.front() != "check") {
         err << "usage: hamcage data check [--assets DIR]\n";
         return 2;
@@ -369,8 +367,7 @@ int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out,
     CommandLine command({arguments.begin() + 1, arguments.end()}, {"assets"}, {});
     if (!command.ok() || !command.positional().empty()) {
         err << "hamcage data: "
-            << (command.ok() ? "unexpected argument " + command.positional().front()
-                             : command.error())
+            << (command.ok() ? "unexpected argument " + command.positional().front() : command.error())
             << "\n";
         return 2;
     }

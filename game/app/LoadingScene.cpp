@@ -129,6 +129,10 @@ engine::RefPtr<engine::Scene> LoadingScene::createScene() {
     return scene;
 }
 
+LoadingScene::LoadingScene() : handle_(std::make_shared<LoadingScene*>(this)) {}
+
+LoadingScene::~LoadingScene() { *handle_ = nullptr; }
+
 engine::RefPtr<LoadingScene> LoadingScene::create() {
     engine::RefPtr<LoadingScene> layer(new LoadingScene());
     return layer->init() ? layer : nullptr;
@@ -342,9 +346,12 @@ void LoadingScene::onCloseNetworkError(engine::Ref*) {
     PopupManager* popups = PopupManager::getInstance();
     popups->removePopup(POPUP_ERROR_CONNECTION);
     popups->showPopup(POPUP_CHECKING);
-    // The screen stays alive until the answer is in.
-    engine::RefPtr<LoadingScene> self(this);
-    ntpManager_->request([self](const std::string& answer) { self->onNetworkTime(answer); });
+    std::shared_ptr<LoadingScene*> handle = handle_;
+    ntpManager_->request([handle](const std::string& answer) {
+        if (LoadingScene* screen = *handle) {
+            screen->onNetworkTime(answer);
+        }
+    });
 }
 
 void LoadingScene::onNetworkTime(const std::string& answer) {
@@ -354,7 +361,10 @@ void LoadingScene::onNetworkTime(const std::string& answer) {
         timeConfirmed_ = true;
         return;
     }
-    engine::RefPtr<LoadingScene> self(this);
-    popups->showPopup(POPUP_ERROR_CONNECTION,
-                      [self](engine::Ref* sender) { self->onCloseNetworkError(sender); });
+    std::shared_ptr<LoadingScene*> handle = handle_;
+    popups->showPopup(POPUP_ERROR_CONNECTION, [handle](engine::Ref* sender) {
+        if (LoadingScene* screen = *handle) {
+            screen->onCloseNetworkError(sender);
+        }
+    });
 }

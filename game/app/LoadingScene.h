@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -50,7 +51,8 @@ public:
     engine::Scene* getNextScene() const { return nextScene_.get(); }
 
 protected:
-    LoadingScene() = default;
+    LoadingScene();
+    ~LoadingScene() override;
 
 private:
     static void* loadingThreadMain(void* argument);
@@ -64,6 +66,9 @@ private:
     static ThreadStarter s_thread_starter;
 
     engine::RefPtr<NtpManager> ntpManager_;
+    // What answers and popups that may outlive the screen call it through; null once it is
+    // gone. Holding the screen itself there would keep it alive in a cycle.
+    std::shared_ptr<LoadingScene*> handle_;
     engine::RefPtr<engine::Scene> nextScene_;
     bool workerFinished_ = false;
     bool timeConfirmed_ = false;

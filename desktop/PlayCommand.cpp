@@ -1,5 +1,8 @@
 #include "desktop/PlayCommand.h"
 
+#include <SDL.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -151,6 +154,12 @@ bool readOptions(const std::vector<std::string>& arguments, PlayOptions& options
     return command.ok();
 }
 
+// SDL opens windows nobody sees when there is no display (its offscreen and dummy drivers).
+bool hasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 // The headless renderer and view; a window makes its own.
 std::unique_ptr<engine::SdlRenderer> prepareHeadless(const PlayOptions& options) {
     engine::Director* director = engine::Director::getInstance();
@@ -225,8 +234,9 @@ int runPlayCommand(const std::vector<std::string>& arguments, std::ostream& out,
     std::unique_ptr<engine::SdlRenderer> headlessRenderer;
     if (!options.headless) {
         window = std::make_unique<engine::WindowLoop>(windowOptions);
-        if (!window->open()) {
+        if (!window->open() || !hasDisplay()) {
             out << "hamcage: no display; running headless\n";
+            window->close();
             window.reset();
         }
     }

@@ -93,6 +93,8 @@ void FrameStepper::drag(const engine::Vec2& from, const engine::Vec2& to, double
 
 void FrameStepper::pressBack() { driver_.pressBack(); }
 
+bool FrameStepper::typeText(const std::string& text) { return driver_.typeText(text); }
+
 bool FrameStepper::saveScreenshot(const std::string& path) const {
     return driver_.saveScreenshot(path);
 }

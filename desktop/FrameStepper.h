@@ -32,6 +32,8 @@ public:
     // Down, a move and a frame for each frame of `seconds` (at least one), up at the end.
     void drag(const engine::Vec2& from, const engine::Vec2& to, double seconds);
     void pressBack();
+    // Into the focused edit box; false (with a log line) when none has the focus.
+    bool typeText(const std::string& text);
 
     bool saveScreenshot(const std::string& path) const;
     // The window was closed or the game ended itself.

@@ -17,6 +17,10 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -53,6 +57,15 @@ engine::Rect worldBox(const engine::Node* node) {
 
 // The picture a node draws itself, as the code asked for it.
 std::string imageOf(engine::Node* node) {
+    if (auto* image = dynamic_cast<engine::ui::ImageView*>(node)) {
+        return image->getTextureFile();
+    }
+    if (auto* button = dynamic_cast<engine::ui::Button*>(node)) {
+        return button->getNormalFile();
+    }
+    if (auto* layout = dynamic_cast<engine::ui::Layout*>(node)) {
+        return layout->getBackGroundImageFile();
+    }
     const engine::Texture2D* texture = nullptr;
     if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
         texture = sprite->getTexture();
@@ -100,6 +113,9 @@ void writeNode(Writer& writer, engine::Node* node) {
     if (auto* label = dynamic_cast<engine::Label*>(node)) {
         writer.Key("text");
         writeString(writer, label->getString());
+    } else if (auto* text = dynamic_cast<engine::ui::Text*>(node)) {
+        writer.Key("text");
+        writeString(writer, text->getString());
     }
     writer.Key("children");
     writer.StartArray();

@@ -9,7 +9,7 @@ class Node;
 // The node tree as JSON, one object per node: "type" (the class), "tag", "name", "z", "pos"
 // [x, y], "world" [x, y, width, height] (the bounding box in world space), "visible",
 // "opacity", "image" (the picture as the code named it, where there is one), "text" (for
-// labels) and "children".
+// labels and text widgets) and "children". The "type" is the class without "engine::".
 class NodeTreeDumper {
 public:
     static std::string dump(engine::Node* root);

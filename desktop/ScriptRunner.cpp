@@ -8,7 +8,6 @@
 #include "desktop/NodeTreeDumper.h"
 #include "desktop/SaveCommand.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace {
@@ -94,8 +93,8 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
 }
 
 void ScriptRunner::typeText(const std::string& text) {
-    // Edit boxes arrive with the widgets; until then there is nothing to type into.
-    engine::log("ScriptRunner: no edit box has the focus; \"%s\" is not typed", text.c_str());
+    // Nothing focused is not a fault of the script: the game logs it and the script goes on.
+    stepper_.typeText(text);
 }
 
 bool ScriptRunner::writeFile(const ScriptCommand& command, const std::string& contents) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/ArmatureDataManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionFade.h"
@@ -66,7 +67,7 @@ void SplashScene::prepareSharedResources() {
     AdManager::getInstance()->initRectangle();
     CSCacheManager::getInstance()->loadCSViews();
     NativeReceiver::getInstance();
-    PlatformPlaceholders::addArmatureFile(AppKeys::kHeartAnimeFile);
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(AppKeys::kHeartAnimeFile);
 }
 
 void SplashScene::onEnter() {

@@ -3,6 +3,8 @@
 
 #include "desktop/NodeTreeDumper.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "game/ui/MoveTiledSprite.h"
 #include "support/ShellFixture.h"
 
@@ -23,11 +25,15 @@ TEST_F(NodeTreeDumperTest, EveryNodeHasItsFieldsAndItsWorldBox) {
     parent->addChild(box, 3, 77);
     scene->addChild(parent, -2, 5);
     scene->addChild(MoveTiledSprite::createWithSprite("ja/res/Library/zukan_bg.png", 0, 0));
+    engine::RefPtr<engine::ui::ImageView> image =
+        engine::ui::ImageView::create("ja/res/Menu/btn_plus.png");
+    image->addChild(engine::ui::Text::create("seeds", "", 20));
+    scene->addChild(image);
 
     rapidjson::Document dump;
     ASSERT_FALSE(dump.Parse(NodeTreeDumper::dump(scene).c_str()).HasParseError());
     const rapidjson::Value& children = dump["children"];
-    ASSERT_EQ(children.Size(), 2u);
+    ASSERT_EQ(children.Size(), 3u);
     const rapidjson::Value& node = children[0];
     EXPECT_STREQ(node["type"].GetString(), "Node");
     EXPECT_EQ(node["tag"].GetInt(), 5);
@@ -53,6 +59,12 @@ TEST_F(NodeTreeDumperTest, EveryNodeHasItsFieldsAndItsWorldBox) {
     EXPECT_STREQ(tiles["image"].GetString(), "ja/res/Library/zukan_bg.png");
     EXPECT_STREQ(tiles["children"][0]["type"].GetString(), "Sprite");
     EXPECT_STREQ(tiles["children"][0]["image"].GetString(), "ja/res/Library/zukan_bg.png");
+
+    const rapidjson::Value& widget = children[2];
+    EXPECT_STREQ(widget["type"].GetString(), "ui::ImageView");
+    EXPECT_STREQ(widget["image"].GetString(), "ja/res/Menu/btn_plus.png");
+    EXPECT_STREQ(widget["children"][0]["type"].GetString(), "ui::Text");
+    EXPECT_STREQ(widget["children"][0]["text"].GetString(), "seeds");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionScene.h"
+#include "engine/ui/EditBox.h"
 #include "game/app/AppDelegate.h"
 #include "game/popup/PopupManager.h"
 #include "game/ui/UiConstants.h"
@@ -128,6 +129,18 @@ TEST_F(ScriptRunTest, ClockCommandsMoveTheDeviceClock) {
     EXPECT_LT(engine::Clock::now(), 1600000002);
     ASSERT_EQ(run("clock +3600\n"), ScriptRunner::Outcome::FINISHED);
     EXPECT_GE(engine::Clock::now(), 1600003600);
+}
+
+TEST_F(ScriptRunTest, TextGoesIntoTheEditBoxATapFocused) {
+    engine::RefPtr<engine::ui::EditBox> box =
+        engine::ui::EditBox::create(engine::Size(300, 60), "ja/res/Popup/btn_ok.png");
+    ASSERT_TRUE(box);
+    box->setPosition(320, 300);
+    runningScene()->addChild(box, 20000000);
+    driver().step();
+    ASSERT_EQ(run("text nobody listens\ntap 320 300\nframes 1\ntext Hamu #2\nframes 1\n"),
+              ScriptRunner::Outcome::FINISHED);
+    EXPECT_EQ(box->getText(), "Hamu #2");
 }
 
 TEST_F(ScriptRunTest, AFileThatCannotBeWrittenStopsTheRunWithItsLine) {

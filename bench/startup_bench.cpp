@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "FullCage.h"
 #include "desktop/FrameStepper.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -75,31 +76,6 @@ StartupEnvironment& environment() {
     return instance;
 }
 
-int longestFood() {
-    const DataTable* data = DataTable::getInstance();
-    int best = 0;
-    for (const auto& [itemNo, food] : data->getFoodDataMap()) {
-        if (best == 0 || food.eatTime > data->getFoodData(best)->eatTime) {
-            best = itemNo;
-        }
-    }
-    return best;
-}
-
-int itemForPlacement(int placementKind, int food) {
-    const DataTable* data = DataTable::getInstance();
-    if (placementKind == 0) {
-        return food;
-    }
-    for (const auto& [itemNo, object] : data->getObjectDataMap()) {
-        const MasterItemData* item = data->getMasterItemData(itemNo);
-        if (object.placementKind == placementKind && item && item->kind == ITEM_KIND_OBJECT) {
-            return itemNo;
-        }
-    }
-    return 0;
-}
-
 // A finished tutorial, three pages, every position filled and fed with the longest food, all
 // fifteen hamsters owned, the last visit a week ago.
 void fullCageAfterAWeek() {
@@ -109,26 +85,7 @@ void fullCageAfterAWeek() {
     UserData* user = UserData::getInstance();
     engine::SettingsStore* store = engine::SettingsStore::getInstance();
     store->setIntegerForKey(AppKeys::TUTORIAL_STATE, AppKeys::TUTORIAL_STATE_FINISHED);
-    user->setExtentionPages(PAGE_THIRD);
-    const int food = longestFood();
-    const int eatTime = DataTable::getInstance()->getFoodData(food)->eatTime;
-    for (int page = PAGE_FIRST; page <= PAGE_THIRD; ++page) {
-        user->setFoodItemNo(page, food);
-        user->setFoodStatus(page, eatTime, true);
-    }
-    for (const auto& [positionId, mapping] : user->getObjectMappingData()) {
-        const ObjectPositionData* position =
-            DataTable::getInstance()->getObjectPositionData(positionId);
-        mapping->itemNo = position ? itemForPlacement(position->placementKind, food) : 0;
-        mapping->resetActionNo();
-    }
-    user->saveObjectMappingData();
-    for (int id = 1; id <= UserData::HAMSTER_ID_MAX; ++id) {
-        if (!user->isHaveHamId(id)) {
-            user->addPossessingHamsterData(id);
-        }
-        user->addPossessingHamsterFriendlyPoint(id, 100, true);
-    }
+    fillWholeCage(user);
     store->setStringForKey(UserDataKeys::LAST_GET_TIME,
                            std::to_string((kStart - kWeek) / 180 * 180));
     store->setStringForKey(UserDataKeys::LAST_LOGIN_UPDATE_TIME, "");

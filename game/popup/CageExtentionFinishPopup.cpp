@@ -81,17 +81,9 @@ void CageExtentionFinishPopup::addMessage(const std::string& message, int capaci
     body->addChild(highlighted);
 }
 
-void CageExtentionFinishPopup::exec() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene && !getParent()) {
-        scene->addChild(this, kPopupZ, kPopupTagBase + popupNo_);
-    }
-}
+void CageExtentionFinishPopup::exec() { addToRunningScene(popupNo_); }
 
-void CageExtentionFinishPopup::remove() {
-    engine::RefPtr<CageExtentionFinishPopup> keepAlive(this);
-    removeFromParentAndCleanup(true);
-}
+void CageExtentionFinishPopup::remove() { removeFromScreen(); }
 
 void CageExtentionFinishPopup::closeCallback(engine::Ref*) {
     PopupManager::getInstance()->removePopup(popupNo_);

@@ -76,18 +76,9 @@ void CommonMessagePopup::createButtons(int type, Callback okCallback, Callback c
     }
 }
 
-void CommonMessagePopup::exec() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene && !getParent()) {
-        scene->addChild(this, kPopupZ, kPopupTagBase + popupNo_);
-    }
-}
+void CommonMessagePopup::exec() { addToRunningScene(popupNo_); }
 
-void CommonMessagePopup::remove() {
-    // Taken from wherever exec put it, even when a scene change has begun since.
-    engine::RefPtr<CommonMessagePopup> keepAlive(this);
-    removeFromParentAndCleanup(true);
-}
+void CommonMessagePopup::remove() { removeFromScreen(); }
 
 void CommonMessagePopup::onEnter() {
     ModalLayer::onEnter();

@@ -107,7 +107,7 @@ void MainScene::createMenu() {
         engine::Color4B(0, 0, 0, 0), visibleSize_.width, visibleSize_.height);
     menuLayer->addChild(buttonLayer, kButtonLayerZ, kButtonLayerTag);
     MenuController::getInstance()->createHeaderMenu(buttonLayer,
-                                                    cameraMode_ ? SCREEN_CAMERA : SCREEN_MAIN);
+                                                    cameraMode_ ? SCREEN_NAME_CAMERA : SCREEN_NAME_MAIN);
 }
 
 engine::Node* MainScene::getCageLayer() const { return getChildByTag(UiConstants::kCageLayerTag); }

@@ -25,14 +25,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct PictureSpec {
+struct PlainPicture {
     const char* name;
     int width;
     int height;
     engine::Color4B color;
 };
 
-const PictureSpec kShellPictures[] = {
+const PlainPicture kShellPictures[] = {
     {"Common/splash_android.png", 640, 1136, {250, 230, 200, 255}},
     {"Common/loading_1.png", 240, 240, {200, 160, 120, 255}},
     {"Common/loading_2.png", 240, 240, {210, 170, 130, 255}},
@@ -93,9 +93,9 @@ public:
             return;
         }
         directory_ = pattern;
-        for (const PictureSpec& spec : kShellPictures) {
-            savePlainPicture(fs::path(directory_) / "ja/res" / spec.name, spec.width, spec.height,
-                             spec.color);
+        for (const PlainPicture& picture : kShellPictures) {
+            savePlainPicture(fs::path(directory_) / "ja/res" / picture.name, picture.width,
+                             picture.height, picture.color);
         }
     }
     ~SharedPictures() {

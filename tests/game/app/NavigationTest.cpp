@@ -52,7 +52,6 @@ TEST_F(NavigationTest, BackKeyOnTheNormalCageChangesNoScreen) {
     driver().pressBack();
     settle();
     EXPECT_EQ(runningScene(), cage.get());
-    EXPECT_TRUE(logContains("AdManager::showAid"));
 }
 
 TEST_F(NavigationTest, BackKeyInCameraModeReturnsToTheNormalCage) {

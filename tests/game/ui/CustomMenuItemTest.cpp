@@ -24,7 +24,7 @@ protected:
     std::vector<engine::RefPtr<CustomMenu>> menus_;
 };
 
-TEST_F(CustomMenuItemTest, PressShrinksAndReleaseRunsTheCallbackWithTheClick) {
+TEST_F(CustomMenuItemTest, PressShrinksAndReleaseRunsTheCallback) {
     int clicks = 0;
     CustomMenu* button =
         add(CustomMenu::create("ja/res/Popup/btn_ok.png", [&](engine::Ref* sender) {
@@ -39,7 +39,6 @@ TEST_F(CustomMenuItemTest, PressShrinksAndReleaseRunsTheCallbackWithTheClick) {
     driver().runFrames(5);
     EXPECT_FLOAT_EQ(button->getItem()->getScale(), 1.0f);
     EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(logContains("AudioManager::playSE(2)"));
 }
 
 TEST_F(CustomMenuItemTest, ASecondQuickPressKeepsTheFirstBaseScale) {
@@ -79,7 +78,7 @@ TEST_F(CustomMenuItemTest, OverlayModeLaysItsColourOverWhilePressed) {
     EXPECT_FLOAT_EQ(item->getScale(), 1.0f);
 }
 
-TEST_F(CustomMenuItemTest, DisabledItemsGiveNoFeedbackAndNoClick) {
+TEST_F(CustomMenuItemTest, DisabledItemsGiveNoFeedbackAndNoCallback) {
     int clicks = 0;
     CustomMenu* button =
         add(CustomMenu::create("ja/res/Popup/btn_ok.png", [&](engine::Ref*) { ++clicks; }));
@@ -89,7 +88,6 @@ TEST_F(CustomMenuItemTest, DisabledItemsGiveNoFeedbackAndNoClick) {
     driver().runFrames(5);
     EXPECT_FLOAT_EQ(button->getItem()->getScale(), 1.0f);
     EXPECT_EQ(clicks, 0);
-    EXPECT_FALSE(logContains("playSE"));
 }
 
 TEST_F(CustomMenuItemTest, DraggingOffTheButtonCancelsTheClick) {

@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(MenuControllerTest, MenuScreenShowsOnlyTheCageButtonInSlotOne) {
-    menus()->createHeaderMenu(screen_, SCREEN_MENU);
+    menus()->createHeaderMenu(screen_, SCREEN_NAME_MENU);
     ASSERT_EQ(moveButtonTags(), std::vector<int>{kMoveButtonTagBase + MOVE_BTN_MAIN});
     engine::Node* cage = screen_->getChildByTag(kMoveButtonTagBase + MOVE_BTN_MAIN);
     EXPECT_FLOAT_EQ(cage->getPositionX(), 100.0f / 2 + 10.0f);
@@ -77,16 +77,16 @@ TEST_P(BackButtonTest, BackButtonSitsTopRightAndLeadsToItsDestination) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DetailScreens, BackButtonTest,
-                         ::testing::Values(BackCase{SCREEN_HAM_DETAIL, 2605},
-                                           BackCase{SCREEN_ALBUM, 2605},
-                                           BackCase{SCREEN_ACTION_LIST, 2605},
-                                           BackCase{SCREEN_HELP_DETAIL, 2604}));
+                         ::testing::Values(BackCase{SCREEN_NAME_HAM_DETAIL, 2605},
+                                           BackCase{SCREEN_NAME_ALBUM, 2605},
+                                           BackCase{SCREEN_NAME_ACTION_LIST, 2605},
+                                           BackCase{SCREEN_NAME_HELP_DETAIL, 2604}));
 
 TEST_F(MenuControllerTest, CountersShowFixedDigitsAndTheCapacity) {
     user()->setFreeCoinNum(1234, true);
     user()->setChargeCoinNum(56, true);
     user()->setExtentionPages(2);
-    menus()->createHeaderMenu(screen_, SCREEN_MAIN);
+    menus()->createHeaderMenu(screen_, SCREEN_NAME_MAIN);
     ASSERT_NE(statusLabel(kFreeCoinLabelTag), nullptr);
     EXPECT_EQ(statusLabel(kFreeCoinLabelTag)->getString(), "001234");
     EXPECT_EQ(statusLabel(kChargeCoinLabelTag)->getString(), "000056");
@@ -99,7 +99,7 @@ TEST_F(MenuControllerTest, CountersShowFixedDigitsAndTheCapacity) {
 
 TEST_F(MenuControllerTest, AnUnchangedValueLeavesTheLabelUntouched) {
     user()->setFreeCoinNum(7, true);
-    menus()->createHeaderMenu(screen_, SCREEN_MAIN);
+    menus()->createHeaderMenu(screen_, SCREEN_NAME_MAIN);
     engine::Label* coins = statusLabel(kFreeCoinLabelTag);
     coins->setString("marker");
     menus()->updateFreeCoins(screen_);
@@ -110,7 +110,7 @@ TEST_F(MenuControllerTest, AnUnchangedValueLeavesTheLabelUntouched) {
 }
 
 TEST_F(MenuControllerTest, LabelUpdatesWithoutAPanelDoNothing) {
-    menus()->createHeaderMenu(screen_, SCREEN_HELP);
+    menus()->createHeaderMenu(screen_, SCREEN_NAME_HELP);
     menus()->updateFreeCoins(screen_);
     menus()->updateMaxHaveHamsterNum(screen_);
     EXPECT_EQ(screen_->getChildByTag(kStatusPanelTag), nullptr);

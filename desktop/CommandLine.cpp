@@ -3,6 +3,17 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "desktop/GameEnvironment.h"
+
+namespace {
+
+constexpr const char* kJavaClassPath = "java-class-path";
+constexpr const char* kLibjvm = "libjvm";
+constexpr const char* kJavaFail = "java-fail";
+constexpr const char* kNoJava = "no-java";
+
+}  // namespace
+
 CommandLine::CommandLine(const std::vector<std::string>& arguments,
                          const std::set<std::string>& valueOptions,
                          const std::set<std::string>& flagOptions) {
@@ -68,4 +79,21 @@ void CommandLine::fail(const std::string& message) {
     if (error_.empty()) {
         error_ = message;
     }
+}
+
+std::set<std::string> CommandLine::withJavaValueOptions(std::set<std::string> valueOptions) {
+    valueOptions.insert({kJavaClassPath, kLibjvm});
+    return valueOptions;
+}
+
+std::set<std::string> CommandLine::withJavaFlagOptions(std::set<std::string> flagOptions) {
+    flagOptions.insert({kJavaFail, kNoJava});
+    return flagOptions;
+}
+
+void CommandLine::readJavaOptions(GameEnvironment& environment) const {
+    environment.javaEnabled = !has(kNoJava);
+    environment.javaClassPath = value(kJavaClassPath).value_or("");
+    environment.libjvmPath = value(kLibjvm).value_or("");
+    environment.javaFailing = has(kJavaFail);
 }

@@ -30,10 +30,18 @@ constexpr const char* kHelp =
     "  --now SECONDS      start the device clock at this Unix time\n"
     "  --seed N           seed the game's random draws (default: the current time)\n"
     "  --headless         run without a window\n"
+    "  --java-class-path PATH\n"
+    "                     the Java side's jar (default: the one built with this program)\n"
+    "  --libjvm FILE      the Java VM to load (default: $JAVA_HOME, then the Debian JDK)\n"
+    "  --java-fail        the Java side fails: purchases fail, reward movies are never\n"
+    "                     ready, posts are cancelled\n"
+    "  --no-java          run without the Java side (every platform call takes its fallback)\n"
     "  --help             this text\n";
 
 int play(const std::vector<std::string>& arguments) {
-    CommandLine command(arguments, {"save-dir", "assets", "lang", "now", "seed"}, {"headless", "help"});
+    CommandLine command(
+        arguments, CommandLine::withJavaValueOptions({"save-dir", "assets", "lang", "now", "seed"}),
+        CommandLine::withJavaFlagOptions({"headless", "help"}));
     const std::optional<long long> now = command.integer("now");
     const std::optional<long long> seed = command.integer("seed");
     if (command.ok() && !command.positional().empty()) {
@@ -56,6 +64,7 @@ int play(const std::vector<std::string>& arguments) {
     environment.saveDirectory = command.value("save-dir").value_or(defaultSaveDirectory());
     environment.assetsDirectory = command.value("assets").value_or(defaultAssetsDirectory());
     environment.language = language;
+    command.readJavaOptions(environment);
     environment.apply();
     if (now) {
         engine::Clock::setFixed(static_cast<std::time_t>(*now));
@@ -72,6 +81,7 @@ int play(const std::vector<std::string>& arguments) {
     std::cout << "  free seeds " << user->getFreeCoinNum() << ", gold seeds "
               << user->getChargeCoinNum() << ", hamsters " << user->getHaveHamNum()
               << ", thanks waiting " << user->getThanksHamsterDataCount() << "\n";
+    std::cout << "  " << environment.describeJavaSide() << "\n";
     return 0;
 }
 

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "engine/base/Clock.h"
-#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/DataTable.h"
+#include "game/platform/TrackingController.h"
 #include "game/sim/HamController.h"
 #include "game/user/UserDataKeys.h"
 #include "game/util/FilePath.h"
@@ -589,9 +589,8 @@ void UserData::resetTimeHamNadenade(int hamsterId) {
 }
 
 void UserData::sendNadenadeResetTracking() {
-    // Usage event 9 (the player paid to end the petting wait). The tracking subsystem is not
-    // part of the build yet; this is the one place to connect it.
-    engine::log("TrackingController::sendEvent 9 (not connected yet)");
+    // The player paid to end the petting wait.
+    TrackingController::sendEventTracking(EVENT_FUREAI_RESET);
 }
 
 // Coin-pack purchases

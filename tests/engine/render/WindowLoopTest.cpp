@@ -21,11 +21,12 @@ namespace {
 using namespace engine;
 using enginetest::EngineFixture;
 
-// A real window on SDL's offscreen video driver, so that no display is needed.
+// A real window on SDL's dummy video driver: no display needed, and unlike the offscreen
+// driver it loads no EGL library whose leaks the sanitizer build would report.
 class WindowLoopTest : public EngineFixture {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         EngineFixture::SetUp();
         WindowLoop::Options options;
         options.width = 320;  // half the design size

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Clock.h"
-#include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
@@ -204,11 +203,8 @@ TEST_F(UserDataTest, FriendlinessStaysWithinZeroAndHundred) {
     EXPECT_EQ(data->getPossessingHamsterData(10)->friendliness, 0);
 }
 
+// The usage report of the reset (event 9) is checked against the Java side in TrackingJavaTest.
 TEST_F(UserDataTest, PettingCooldown) {
-    int trackingLines = 0;
-    engine::setLogSink([&trackingLines](const std::string& line) {
-        trackingLines += line == "TrackingController::sendEvent 9 (not connected yet)" ? 1 : 0;
-    });
     UserData* data = user();
     EXPECT_TRUE(data->canHamNadenade(5));
     data->doneHamNadenade(5);
@@ -223,8 +219,6 @@ TEST_F(UserDataTest, PettingCooldown) {
     data->resetTimeHamNadenade(10);
     EXPECT_EQ(data->restTimeNextNadenade(10), 0);
     EXPECT_EQ(settings()->getIntegerForKey("prev_time_hams_nadenade_10", -1), 0);
-    engine::setLogSink(nullptr);
-    EXPECT_EQ(trackingLines, 1);
 }
 
 TEST_F(UserDataTest, NightIsFromSixInTheEveningToSixInTheMorning) {

@@ -1,0 +1,117 @@
+// Drawing costs with the software renderer: one 640 x 1136 frame of 500 sprites of 20
+// pictures, turned, scaled and faded in mixed ways; and a headless run of 600 such frames,
+// with its peak memory.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/action/RepeatForever.h"
+#include "engine/action/RotateBy.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/HeadlessDriver.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kSprites = 500;
+constexpr int kPictures = 20;
+
+// A 64 x 64 picture: a round blob of one colour with a soft edge and transparent corners,
+// like most of the game's pictures.
+RefPtr<Texture2D> makePicture(int index) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* pixels = static_cast<Uint32*>(surface->pixels);
+    const Uint32 r = static_cast<Uint32>(40 + index * 10);
+    const Uint32 g = static_cast<Uint32>(200 - index * 7);
+    const Uint32 b = static_cast<Uint32>((index * 53) % 256);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float distance = std::hypot(x - 31.5f, y - 31.5f);
+            const float coverage = std::min(1.0f, std::max(0.0f, 32.0f - distance));
+            const Uint32 a = static_cast<Uint32>(coverage * 255.0f);
+            pixels[y * (surface->pitch / 4) + x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    return Texture2D::createWithSurface(surface);
+}
+
+// The director with a headless renderer and a scene of the 500 sprites.
+struct SpriteScene {
+    explicit SpriteScene(bool moving) {
+        Director* director = Director::getInstance();
+        director->reset();
+        auto view = GLView::createWithFrameSize("bench", Size(640, 1136));
+        view->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+        director->setOpenGLView(view);
+        renderer = SdlRenderer::createHeadless(640, 1136);
+        director->setRenderer(renderer.get());
+        scene = Scene::create();
+        director->runWithScene(scene);
+
+        std::vector<RefPtr<Texture2D>> pictures;
+        for (int i = 0; i < kPictures; ++i) {
+            pictures.push_back(makePicture(i));
+        }
+        std::mt19937 random(20240601);
+        std::uniform_real_distribution<float> x(0, 640), y(0, 1136), angle(0, 360),
+            scale(0.5f, 1.5f);
+        std::uniform_int_distribution<int> opacity(96, 255);
+        for (int i = 0; i < kSprites; ++i) {
+            RefPtr<Sprite> sprite = Sprite::createWithTexture(pictures[i % kPictures]);
+            sprite->setPosition(x(random), y(random));
+            sprite->setScale(scale(random));
+            if (i % 2 == 0) {
+                sprite->setRotation(angle(random));  // half of them turned
+            }
+            if (i % 3 != 0) {
+                sprite->setOpacity(static_cast<std::uint8_t>(opacity(random)));
+            }
+            sprite->setFlippedX(i % 5 == 0);
+            if (moving && i % 2 == 0) {
+                sprite->runAction(RepeatForever::create(RotateBy::create(2.0, 360)));
+            }
+            scene->addChild(sprite, i % 7);
+        }
+        driver = std::make_unique<HeadlessDriver>();
+    }
+    ~SpriteScene() { Director::getInstance()->reset(); }
+
+    std::unique_ptr<SdlRenderer> renderer;
+    RefPtr<Scene> scene;
+    std::unique_ptr<HeadlessDriver> driver;
+};
+
+void BM_Frame500Sprites(benchmark::State& state) {
+    SpriteScene sprites(false);
+    sprites.driver->runFrames(3);
+    for (auto _ : state) {
+        sprites.driver->step();
+    }
+    state.SetItemsProcessed(state.iterations() * kSprites);
+}
+BENCHMARK(BM_Frame500Sprites)->Unit(benchmark::kMillisecond);
+
+// Peak memory of the whole process after drawing 600 frames of turning sprites.
+void BM_HeadlessRun600Frames(benchmark::State& state) {
+    for (auto _ : state) {
+        SpriteScene sprites(true);
+        sprites.driver->runFrames(600);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_HeadlessRun600Frames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

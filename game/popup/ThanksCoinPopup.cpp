@@ -10,13 +10,14 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/app/PlatformPlaceholders.h"
 #include "game/data/DataTable.h"
+#include "game/platform/AdManager.h"
+#include "game/platform/TrackingController.h"
 #include "game/popup/PopupConstants.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/PendingFeatures.h"
 #include "game/ui/CustomMenu.h"
 #include "game/user/UserData.h"
+#include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
 #include "game/util/GameLabel.h"
 
@@ -28,8 +29,6 @@ constexpr int kTitleTag = 800;
 constexpr int kAllGetTag = 850;
 constexpr int kThankYouTag = 851;
 constexpr int kContentZ = 1;
-constexpr int kScreenType = 9;
-constexpr int kSeUseSeed = 3;
 
 constexpr const char* kTitle = "Popup/thanks_anim/orei_title_1.png";
 constexpr const char* kTitleFolder = "Popup/thanks_anim/";
@@ -203,7 +202,7 @@ engine::RefPtr<engine::Node> ThanksCoinPopup::tableCellAtIndex(int index) {
 }
 
 void ThanksCoinPopup::tableCellTouched(int index) {
-    PlatformPlaceholders::playSE(kSeUseSeed);
+    AudioManager::getInstance()->playSE(SE_USE_SEED);
     UserData* user = UserData::getInstance();
     user->obtainThanksCoin(index, true);
     if (user->getThanksHamsterDataCount() == 0) {
@@ -236,7 +235,7 @@ void ThanksCoinPopup::showAllCollected() {
 }
 
 void ThanksCoinPopup::exec() {
-    PlatformPlaceholders::sendScreenTracking(kScreenType, "");
+    TrackingController::sendScreenTracking(SCREEN_THANKS_LIST_POP, "");
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (scene && !getParent()) {
         scene->addChild(this, kPopupZ, kPopupTagBase + popupNo_);
@@ -261,15 +260,15 @@ void ThanksCoinPopup::onEnter() {
 void ThanksCoinPopup::onEnterTransitionDidFinish() {
     ModalLayer::onEnterTransitionDidFinish();
     runTitleAnimation();
-    PendingFeatures::showHeaderBanner(true);
-    PendingFeatures::showFooterBanner(true);
-    PendingFeatures::showMainIcon(false);
+    AdManager::getInstance()->showHeaderBanner(true);
+    AdManager::getInstance()->showFooterBanner(true);
+    AdManager::getInstance()->showMainIcon(false);
 }
 
 void ThanksCoinPopup::onExitTransitionDidStart() {
-    PendingFeatures::showHeaderBanner(false);
-    PendingFeatures::showFooterBanner(false);
-    PendingFeatures::showMainIcon(true);
+    AdManager::getInstance()->showHeaderBanner(false);
+    AdManager::getInstance()->showFooterBanner(false);
+    AdManager::getInstance()->showMainIcon(true);
     ModalLayer::onExitTransitionDidStart();
 }
 

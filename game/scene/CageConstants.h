@@ -103,15 +103,4 @@ constexpr float kSceneChangeSeconds = 0.5f;
 constexpr float kCloverTurnSeconds = 0.2f;
 constexpr float kCloverPauseSeconds = 2.0f;
 
-// --- Usage tracking, music, sounds ----------------------------------------------------------
-constexpr int kScreenTypeCage = 0;
-constexpr int kScreenTypeCamera = 4;
-constexpr int kEventHamList = 6;
-constexpr int kEventShop = 5;
-constexpr int kEventLayout = 4;
-constexpr int kBgmDay = 0;
-constexpr int kBgmNight = 1;
-constexpr int kSeButton = 2;
-constexpr int kSeUseSeed = 3;
-
 }  // namespace CageConstants

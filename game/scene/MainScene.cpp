@@ -18,13 +18,15 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/NotificationCenter.h"
 #include "game/app/BackEventController.h"
-#include "game/app/PlatformPlaceholders.h"
 #include "game/app/SceneChange.h"
 #include "game/data/DataTable.h"
+#include "game/platform/AdManager.h"
+#include "game/platform/MessageManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/scene/CageConstants.h"
 #include "game/scene/CageItemView.h"
 #include "game/scene/CageObjectLoader.h"
+#include "game/scene/CageReports.h"
 #include "game/scene/CageTouchHandler.h"
 #include "game/scene/PendingFeatures.h"
 #include "game/scene/PendingScreens.h"
@@ -32,6 +34,7 @@
 #include "game/ui/CustomMenu.h"
 #include "game/ui/MenuController.h"
 #include "game/user/UserData.h"
+#include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
 #include "game/util/Localization.h"
 #include "game/util/MessageFormat.h"
@@ -135,7 +138,7 @@ bool MainScene::init(bool cameraMode, const engine::Vec2& cagePosition, bool sho
         // Camera mode photographs the cat the cage showed.
         cat_type = static_cast<int>(lrand48() % kCatTypes);
     }
-    PlatformPlaceholders::playBGM(UserData::getInstance()->isNight() ? kBgmNight : kBgmDay);
+    AudioManager::getInstance()->playBGM(UserData::getInstance()->isNight() ? BGM_NIGHT : BGM_DAY);
 
     createBackground(cagePosition);
     createObject();
@@ -166,12 +169,12 @@ void MainScene::observeWindowNotifications() {
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
     center->addObserver(this, engine::NotificationCenter::kWindowForeground, [this](engine::Ref*) {
         if (!cameraMode_) {
-            PendingFeatures::showMainIcon(true);
+            AdManager::getInstance()->showMainIcon(true);
         }
     });
     center->addObserver(this, engine::NotificationCenter::kWindowBackground, [this](engine::Ref*) {
         if (!cameraMode_) {
-            PendingFeatures::showMainIcon(false);
+            AdManager::getInstance()->showMainIcon(false);
         }
     });
 }
@@ -445,7 +448,7 @@ void MainScene::onTouchObjectPos(ObjectMappingData* mapping, const engine::Vec2&
     if (!mapping->actions.empty() && mapping->actions.front() != 0) {
         return;  // a hamster is eating there
     }
-    PlatformPlaceholders::playSE(kSeButton);
+    AudioManager::getInstance()->playSE(SE_ON_BTN);
     select_item_no = mapping->itemNo;
     select_pos_no = mapping->positionId;
     fillFoodStock_ = UserData::getInstance()->getPossessingItemNum(select_item_no);
@@ -548,7 +551,7 @@ void MainScene::showShortSeedOffer(bool isNormalCoin) {
 }
 
 void MainScene::onItemBought(int itemNo, int count, int price, bool isNormalCoin) {
-    PlatformPlaceholders::playSE(kSeUseSeed);
+    AudioManager::getInstance()->playSE(SE_USE_SEED);
     UserData* user = UserData::getInstance();
     if (isNormalCoin) {
         user->addFreeCoinNum(-price, true);
@@ -625,7 +628,7 @@ void MainScene::onExchangeDone(int itemNo, int count, int price, bool isNormalCo
     if (!row) {
         return;
     }
-    PlatformPlaceholders::playSE(kSeUseSeed);
+    AudioManager::getInstance()->playSE(SE_USE_SEED);
     UserData* user = UserData::getInstance();
     int received = 0;
     if (isNormalCoin) {
@@ -668,7 +671,7 @@ void MainScene::onHamstersTouched(const std::vector<int>& actionIds) {
         return;
     }
     if (actionIds.size() == 1) {
-        PlatformPlaceholders::playSE(kSeButton);
+        AudioManager::getInstance()->playSE(SE_ON_BTN);
         const ActionData* action = DataTable::getInstance()->getActionData(actionIds.front());
         if (action && action->hamsters.size() == 1) {
             PendingFeatures::showFureaiPopup(action->hamsters.front());
@@ -680,26 +683,26 @@ void MainScene::onHamstersTouched(const std::vector<int>& actionIds) {
 
 // --- Buttons ---------------------------------------------------------------------------------
 
-void MainScene::goToScreen(engine::RefPtr<engine::Scene> scene, int eventType) {
+void MainScene::goToScreen(engine::RefPtr<engine::Scene> scene, void (*report)()) {
     if (isTutorialFinished()) {
-        PlatformPlaceholders::sendEventTracking(eventType);
+        report();
     }
     changeScene(std::move(scene), kSceneChangeSeconds);
 }
 
 void MainScene::onMenuBtn1(engine::Ref*) {
-    goToScreen(PendingScreens::createHamListScene(false), kEventHamList);
+    goToScreen(PendingScreens::createHamListScene(false), &CageReports::sendHamListButton);
 }
 
 void MainScene::onMenuBtn2(engine::Ref*) {
-    goToScreen(PendingScreens::createShopScene(0, false, false), kEventShop);
+    goToScreen(PendingScreens::createShopScene(0, false, false), &CageReports::sendShopButton);
 }
 
 void MainScene::onMenuBtn3(engine::Ref*) {
     engine::Node* cageLayer = getCageLayer();
     goToScreen(PendingScreens::createLayoutScene(
                    0, false, false, cageLayer ? cageLayer->getPosition() : engine::Vec2::ZERO),
-               kEventLayout);
+               &CageReports::sendLayoutButton);
 }
 
 void MainScene::onMenuBtnThanks(engine::Ref*) {
@@ -736,8 +739,8 @@ void MainScene::creditPurchase(const std::string& productId) {
     }
 }
 
-void MainScene::onAdComplete(int network, int event, int requestCode) {
-    PendingFeatures::onPresentMovieComplete(network, event, requestCode);
+void MainScene::onAdComplete(_adType type, _adEventType eventType, int requestCode) {
+    PendingFeatures::onPresentMovieComplete(type, eventType, requestCode);
 }
 
 // --- Timers ----------------------------------------------------------------------------------
@@ -770,8 +773,8 @@ bool MainScene::hasScreenTouch() const { return isTutorialFinished() || cameraMo
 
 void MainScene::onEnter() {
     Layer::onEnter();
-    PendingFeatures::addNativeObserver(this);
-    PlatformPlaceholders::sendScreenTracking(cameraMode_ ? kScreenTypeCamera : kScreenTypeCage, "");
+    MessageManager::getInstance()->addObserver(this);
+    CageReports::sendScreenView(cameraMode_);
 }
 
 void MainScene::onEnterTransitionDidFinish() {
@@ -780,7 +783,7 @@ void MainScene::onEnterTransitionDidFinish() {
         PendingFeatures::startTutorial();
     } else if (isTutorialFinished()) {
         if (!cameraMode_) {
-            PendingFeatures::showMainIcon(true);
+            AdManager::getInstance()->showMainIcon(true);
         }
     } else {
         PendingFeatures::runNextTutorial();
@@ -798,13 +801,13 @@ void MainScene::onEnterTransitionDidFinish() {
 
 void MainScene::onExitTransitionDidStart() {
     if (isTutorialFinished() && !cameraMode_) {
-        PendingFeatures::showMainIcon(false);
+        AdManager::getInstance()->showMainIcon(false);
     }
     Layer::onExitTransitionDidStart();
 }
 
 void MainScene::onExit() {
-    PendingFeatures::removeNativeObserver(this);
+    MessageManager::getInstance()->removeObserver(this);
     engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
     center->removeObserver(this, engine::NotificationCenter::kWindowForeground);
     center->removeObserver(this, engine::NotificationCenter::kWindowBackground);

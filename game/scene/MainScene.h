@@ -8,6 +8,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "game/platform/NativeObserver.h"
 
 namespace engine {
 class Sprite;
@@ -20,7 +21,7 @@ class ObjectMappingData;
 // on hamsters leads to petting, the bottom buttons lead to the hamster list, the shop and the
 // layout editor. The same class is the camera mode of the cage, chosen when it is made. Any
 // change of the cage is shown by making a new screen.
-class MainScene : public engine::Layer {
+class MainScene : public engine::Layer, public NativeObserver {
 public:
     // Which of the four cat pictures the cage shows; camera mode keeps the cage's choice.
     static int cat_type;
@@ -87,8 +88,8 @@ public:
 
     // --- Platform results -------------------------------------------------------------------
     // Credited on the next frame, on success only.
-    virtual void onPurchase(std::string productId, int requestCode, bool success);
-    virtual void onAdComplete(int network, int event, int requestCode);
+    void onPurchase(std::string productId, int requestCode, bool success) override;
+    void onAdComplete(_adType type, _adEventType eventType, int requestCode) override;
 
     // --- Background animals, notices --------------------------------------------------------
     void createNuko();
@@ -132,7 +133,7 @@ private:
     void refreshHeader(float delta);
     void creditPurchase(const std::string& productId);
     void showShortSeedOffer(bool isNormalCoin);
-    void goToScreen(engine::RefPtr<engine::Scene> scene, int eventType);
+    void goToScreen(engine::RefPtr<engine::Scene> scene, void (*report)());
     bool hasScreenTouch() const;
 
     bool cameraMode_ = false;

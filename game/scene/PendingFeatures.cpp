@@ -103,24 +103,4 @@ void PendingFeatures::showBuyConfirmPopup(int itemNo, ItemBought) {
     engine::log("pending: BuyConfirmPopup::createWithParam(%d, bought)->show()", itemNo);
 }
 
-void PendingFeatures::addNativeObserver(const void*) {
-    engine::log("pending: MessageManager::addObserver(cage screen)");
-}
-
-void PendingFeatures::removeNativeObserver(const void*) {
-    engine::log("pending: MessageManager::removeObserver(cage screen)");
-}
-
-void PendingFeatures::showMainIcon(bool show) {
-    engine::log("pending: AdManager::showMainIcon(%s)", flag(show));
-}
-
-void PendingFeatures::showHeaderBanner(bool show) {
-    engine::log("pending: AdManager::showHeaderBanner(%s)", flag(show));
-}
-
-void PendingFeatures::showFooterBanner(bool show) {
-    engine::log("pending: AdManager::showFooterBanner(%s)", flag(show));
-}
-
 void PendingFeatures::resetLogOnce() { loggedOnce().clear(); }

@@ -12,10 +12,9 @@ class Node;
 
 // The calls the cage screen and the thanks popup make into features this build does not have
 // yet: camera mode, the background animals, the news icons and the present box, the petting
-// popups, the tutorial, the shop's food and buy popups, and the platform's observer registry
-// and ads. Each writes a log line naming the call it stands for and shows nothing; the calls
-// made on every refresh log only their first time. The issue that builds a feature makes its
-// function here the real call.
+// popups, the tutorial, and the shop's food and buy popups. Each writes a log line naming the call
+// it stands for and shows nothing; the calls made on every refresh log only their first time. The
+// issue that builds a feature makes its function here the real call.
 class PendingFeatures {
 public:
     using ItemBought = std::function<void(int itemNo, int count, int price, bool isNormalCoin)>;
@@ -52,13 +51,6 @@ public:
     static void showFillFoodPopup(int page, std::function<void()> onConfirm);
     // BuyConfirmPopup::createWithParam(itemNo, bought) and show(); `onBought` is never called.
     static void showBuyConfirmPopup(int itemNo, ItemBought onBought);
-
-    // --- Platform ---------------------------------------------------------------------------
-    static void addNativeObserver(const void* observer);
-    static void removeNativeObserver(const void* observer);
-    static void showMainIcon(bool show);
-    static void showHeaderBanner(bool show);
-    static void showFooterBanner(bool show);
 
     // The calls that log only once remember that they did; tests start afresh.
     static void resetLogOnce();

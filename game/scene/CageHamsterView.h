@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/action/Action.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
 
 namespace engine {
-class FiniteTimeAction;
-class Action;
 class Sprite;
-}  // namespace engine
+}
 struct ActionData;
 
 // The sprite of one hamster action at a cage position: its frames looping, shifted from the

@@ -166,10 +166,18 @@ const PictureSpec kPictures[] = {
 const char* const kTitleFrames[] = {"1",  "1_b", "2",  "4",  "5",  "8",  "9",
                                     "10", "12",  "13", "14", "15", "16", "18"};
 
-// One directory of pictures for the whole test run, found through a search path.
+// The pictures are made once per build tree (ctest runs every test in a process of its own):
+// in a directory of their own first, which then takes its final name in one step, so tests
+// running side by side never see half of them. A change of the pictures needs a new number.
 const std::string& pictureDirectory() {
     static const std::string directory = [] {
-        std::string pattern = (fs::temp_directory_path() / "hamcage-cage-pictures-XXXXXX").string();
+        const fs::path final = fs::path(HAMCAGE_TEST_WORK_DIR) / "cage-pictures-1";
+        std::error_code error;
+        if (fs::is_directory(final, error)) {
+            return final.string();
+        }
+        fs::create_directories(final.parent_path(), error);
+        std::string pattern = (final.parent_path() / "cage-pictures-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             return std::string();
         }
@@ -188,20 +196,15 @@ const std::string& pictureDirectory() {
                   box(320, 90, Color(250, static_cast<uint8_t>(120 + shade), 150, 255)));
             shade += 8;
         }
-        return pattern;
+        fs::rename(pattern, final, error);
+        if (error) {
+            // Another test process finished first; its pictures are the same.
+            fs::remove_all(pattern, error);
+        }
+        return final.string();
     }();
     return directory;
 }
-
-// Removes the picture directory when the test run ends.
-struct PictureDirectoryCleanup {
-    ~PictureDirectoryCleanup() {
-        std::error_code ignored;
-        if (!pictureDirectory().empty()) {
-            fs::remove_all(pictureDirectory(), ignored);
-        }
-    }
-} g_pictureCleanup;
 
 // --- Master data --------------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "support/CageFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/Label.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
@@ -23,6 +25,7 @@
 #include "game/scene/CageConstants.h"
 #include "game/scene/MainScene.h"
 #include "game/scene/PendingFeatures.h"
+#include "game/ui/CustomMenuItem.h"
 #include "game/util/Localization.h"
 
 namespace {
@@ -250,6 +253,16 @@ std::string cageActionRow(const Action& a) {
 }
 
 }  // namespace
+
+template <typename T>
+void collect(engine::Node* root, std::vector<T*>& found) {
+    for (const engine::RefPtr<engine::Node>& child : root->getChildren()) {
+        if (auto* match = dynamic_cast<T*>(child.get())) {
+            found.push_back(match);
+        }
+        collect(child.get(), found);
+    }
+}
 
 // --- Fixture ------------------------------------------------------------------------------------
 
@@ -497,4 +510,39 @@ std::string CageFixture::screenshotPath(const std::string& name) const {
     const fs::path directory = fs::path(HAMCAGE_SCREENSHOT_DIR);
     fs::create_directories(directory);
     return (directory / name).string();
+}
+
+std::vector<std::string> CageFixture::popupTexts(int number) const {
+    std::vector<std::string> texts;
+    std::vector<engine::Label*> labels;
+    if (engine::Node* popup = PopupManager::getInstance()->getPopup(number)) {
+        collect(popup, labels);
+    }
+    for (engine::Label* label : labels) {
+        texts.push_back(label->getString());
+    }
+    return texts;
+}
+
+bool CageFixture::pressPopupButton(int number, bool right) {
+    engine::Node* popup = PopupManager::getInstance()->getPopup(number);
+    if (!popup) {
+        return false;
+    }
+    std::vector<CustomMenuItem*> items;
+    collect(popup, items);
+    // The close button of a framed list is not one of the message buttons.
+    std::vector<engine::Vec2> points;
+    for (CustomMenuItem* item : items) {
+        if (item->getTag() == number) {
+            points.push_back(worldPoint(item));
+        }
+    }
+    if (points.empty()) {
+        return false;
+    }
+    std::sort(points.begin(), points.end(),
+              [](const engine::Vec2& a, const engine::Vec2& b) { return a.x < b.x; });
+    driver_->tap(right ? points.back() : points.front());
+    return true;
 }

@@ -26,6 +26,7 @@
 #include "game/scene/MainScene.h"
 #include "game/scene/PendingFeatures.h"
 #include "game/ui/CustomMenuItem.h"
+#include "game/util/Config.h"
 #include "game/util/Localization.h"
 
 namespace {
@@ -275,6 +276,7 @@ void CageFixture::SetUp() {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     PopupManager::destroyInstance();
+    Config::destroyInstance();
     AdManager::getInstance()->resetCounts();
     PendingFeatures::resetLogOnce();
     auto view = engine::GLView::createWithFrameSize("test", engine::Size(kWidth, kHeight));
@@ -298,6 +300,7 @@ void CageFixture::TearDown() {
     renderer_.reset();
     engine::TextureCache::getInstance()->removeAllTextures();
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    Config::destroyInstance();
     AdManager::getInstance()->resetCounts();
     engine::Language::setOverride("");
     resetLocalizedStrings();
@@ -504,6 +507,10 @@ int CageFixture::logCount(const std::string& text) const {
 
 void CageFixture::setTutorialState(int state) const {
     settings()->setIntegerForKey(CageConstants::kTutorialStateKey, state);
+}
+
+void CageFixture::useConfig(const std::string& json) const {
+    ASSERT_TRUE(Config::getInstance()->parseConfig(json)) << json;
 }
 
 std::string CageFixture::screenshotPath(const std::string& name) const {

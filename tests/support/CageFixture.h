@@ -78,6 +78,8 @@ protected:
     int logCount(const std::string& text) const;
     void clearLog() { logLines_.clear(); }
     void setTutorialState(int state) const;
+    // The remote configuration document (the ad switches live there).
+    void useConfig(const std::string& json) const;
     std::string screenshotPath(const std::string& name) const;
 
 private:

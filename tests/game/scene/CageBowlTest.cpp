@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/popup/PopupManager.h"
+#include "game/scene/CageBowlFlow.h"
 #include "game/scene/CageConstants.h"
 #include "game/scene/MainScene.h"
 #include "game/user/UserData.h"
@@ -89,7 +90,7 @@ TEST_F(CageBowlTest, RefillingKeepsTheScrollPositionAndTakesOnePieceOfFood) {
     ASSERT_EQ(stock, 2);
 
     engine::RefPtr<MainScene> old(screen());
-    old->onFillFoodOk();  // the refill popup's confirmation
+    old->getBowlFlow().onFillFoodOk();  // the refill popup's confirmation
     EXPECT_EQ(user()->getFoodItemNo(1), 21);
     EXPECT_EQ(user()->getFoodStatus(1), 3600);
     EXPECT_EQ(user()->getPossessingItemNum(21), stock - 1);
@@ -117,7 +118,7 @@ TEST_F(CageBowlTest, WithoutFoodInStockTheRefillAsksToBuyAndBuyingFillsNothing) 
     MainScene* cage = openCage();
     ASSERT_NE(cage, nullptr);
     tapBowl(1);
-    screen()->onFillFoodOk();
+    screen()->getBowlFlow().onFillFoodOk();
     driver().step();
     const std::vector<std::string> question = popupTexts(POPUP_LAYOUT_CHACK_BUY);
     ASSERT_FALSE(question.empty());
@@ -132,7 +133,7 @@ TEST_F(CageBowlTest, WithoutFoodInStockTheRefillAsksToBuyAndBuyingFillsNothing) 
     EXPECT_TRUE(logContains("BuyConfirmPopup::createWithParam(21, bought)"));
 
     // The buy confirmation reports 2 bought for 100 free seeds.
-    screen()->onItemBought(21, 2, 100, true);
+    screen()->getBowlFlow().onItemBought(21, 2, 100, true);
     driver().step();
     EXPECT_EQ(user()->getFreeCoinNum(), 900);
     EXPECT_EQ(user()->getChargeCoinNum(), 20);
@@ -156,7 +157,7 @@ TEST_F(CageBowlTest, NoToTheBuyQuestionClosesItAndChangesNothing) {
     user()->addPossessingItemNum(21, -2);
     ASSERT_NE(openCage(), nullptr);
     tapBowl(1);
-    screen()->onFillFoodOk();
+    screen()->getBowlFlow().onFillFoodOk();
     driver().step();
     ASSERT_TRUE(pressPopupButton(POPUP_LAYOUT_CHACK_BUY, false));
     driver().step();
@@ -190,7 +191,7 @@ TEST_F(CageBowlTest, TooFewSeedsForOnePieceOfferTheExchangeOrTheCoinPurchase) {
         clearLog();
         MainScene::select_item_no = c.food;
         MainScene::select_pos_no = 1;
-        screen()->onCheckBuyOk(nullptr);
+        screen()->getBowlFlow().onCheckBuyOk(nullptr);
         driver().step();
         EXPECT_FALSE(logContains("BuyConfirmPopup"));
         EXPECT_TRUE(contains(popupTexts(POPUP_COMMON_YES_NO), c.question));
@@ -216,7 +217,7 @@ TEST_F(CageBowlTest, AnExchangeFromTheCagePaysOneSeedAndCreditsTheOther) {
     importCage(0, kCage);
     ASSERT_NE(openCage(), nullptr);
     // Two packs of 500 free seeds for 5 gold each.
-    screen()->onExchangeDone(33, 2, 10, false);
+    screen()->getBowlFlow().onExchangeDone(33, 2, 10, false);
     driver().step();
     EXPECT_EQ(user()->getChargeCoinNum(), 10);
     EXPECT_EQ(user()->getFreeCoinNum(), 2000);
@@ -224,7 +225,7 @@ TEST_F(CageBowlTest, AnExchangeFromTheCagePaysOneSeedAndCreditsTheOther) {
     popups()->removeAllPopup();
     driver().step();
     // One pack of 3 gold seeds for 500 free.
-    screen()->onExchangeDone(31, 1, 500, true);
+    screen()->getBowlFlow().onExchangeDone(31, 1, 500, true);
     driver().step();
     EXPECT_EQ(user()->getFreeCoinNum(), 1500);
     EXPECT_EQ(user()->getChargeCoinNum(), 13);
@@ -239,14 +240,14 @@ TEST_F(CageBowlTest, TheLayoutFoodQuestionRefillsOrCloses) {
     user()->setFoodStatus(0, 100, true);
     popups()->showPopup(POPUP_LAYOUT_CHECK_FOOD_SET);
     driver().step();
-    screen()->onCheckSetFoodCancel(nullptr);
+    screen()->getBowlFlow().onCheckSetFoodCancel(nullptr);
     driver().step();
     EXPECT_FALSE(popups()->isShowingPopup());
     EXPECT_EQ(user()->getFoodStatus(0), 100);
 
     popups()->showPopup(POPUP_LAYOUT_CHECK_FOOD_SET);
     driver().step();
-    screen()->onCheckSetFoodOk(nullptr);
+    screen()->getBowlFlow().onCheckSetFoodOk(nullptr);
     EXPECT_EQ(user()->getFoodStatus(0), 3600);
 }
 

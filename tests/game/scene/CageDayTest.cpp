@@ -10,6 +10,7 @@
 #include "game/data/DataTable.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/ThanksCoinPopup.h"
+#include "game/scene/CageBowlFlow.h"
 #include "game/scene/CageConstants.h"
 #include "game/scene/CageHamsterView.h"
 #include "game/scene/CageItemView.h"
@@ -167,7 +168,7 @@ TEST_F(CageDayTest, AFullCageByDayAndByNightCollectsItsThanksAndRefillsTheEmptyB
     screen()->onMoveScreen(-1280.0f, 0.0f);
     driver().tap(worldPoint(inCage(CageItemView::mainImageTag(25))));
     ASSERT_TRUE(logContains("FillFoodPopup::createWithParam(2, confirm)"));
-    screen()->onFillFoodOk();
+    screen()->getBowlFlow().onFillFoodOk();
     driver().runSeconds(1.0);
     EXPECT_EQ(cageLayer()->getPositionX(), -1280.0f);
     EXPECT_EQ(user()->getFoodStatus(2), 1800);

@@ -82,7 +82,7 @@ protected:
     }
     engine::Node* body(ThanksCoinPopup* popup) const { return popup->getFrameBody(); }
     engine::Node* cell(ThanksCoinPopup* popup, int row) const {
-        return popup->getTableView()->getCell(row);
+        return popup->getTableView()->cellAtIndex(row);
     }
 };
 
@@ -112,16 +112,16 @@ TEST_F(ThanksCoinPopupTest, TheWindowHoldsTitleButtonThankYouPictureAndTable) {
     EXPECT_EQ(thankYou->getPosition(), engine::Vec2(size.width / 2.0f, 326.0f - bottom));
     EXPECT_FALSE(thankYou->isVisible());
 
-    InterimTableView* table = popup->getTableView();
+    engine::ui::TableView* table = popup->getTableView();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->getParent(), frame);
     EXPECT_EQ(table->getContentSize(), engine::Size(420.0f, 638.0f - 142.0f - 24.0f));
     EXPECT_EQ(table->getPosition(), engine::Vec2(size.width / 2.0f - 210.0f, 24.0f - bottom));
-    EXPECT_EQ(table->getCellCount(), 3);
-    EXPECT_EQ(cell(popup, 0)->getContentSize(), engine::Size(420.0f, 180.0f));
-    // Filled from the top down.
-    EXPECT_GT(cell(popup, 0)->getPositionY(), cell(popup, 1)->getPositionY());
-    EXPECT_FLOAT_EQ(cell(popup, 0)->getPositionY() + 180.0f, table->getContentSize().height);
+    EXPECT_EQ(table->getCellsInViewCount(), 3);  // the third one partly, clipped
+    EXPECT_EQ(popup->tableCellSizeForIndex(table, 0), engine::Size(420.0f, 180.0f));
+    // Filled from the top down, one row every 180 points.
+    EXPECT_FLOAT_EQ(cell(popup, 0)->getPositionY() - cell(popup, 1)->getPositionY(), 180.0f);
+    EXPECT_FLOAT_EQ(cell(popup, 0)->getPositionY() + 180.0f, table->getInnerContainerSize().height);
 }
 
 TEST_F(ThanksCoinPopupTest, ARowShowsWhoThankedForWhatAndHowManySeeds) {
@@ -165,7 +165,7 @@ TEST_F(ThanksCoinPopupTest, TouchingAnywhereOnARowCollectsItsSeedsIntoTheirOwnCo
     EXPECT_EQ(user()->getChargeCoinNum(), 25);
     EXPECT_EQ(user()->getFreeCoinNum(), 1000);
     ASSERT_EQ(user()->getThanksHamsterDataCount(), 2);
-    EXPECT_EQ(popup->getTableView()->getCellCount(), 2);
+    EXPECT_EQ(popup->getTableView()->getCellsInViewCount(), 2);
     EXPECT_EQ(textsOf(cell(popup, 1)), (std::vector<std::string>{"Ham12", "8"}));
     EXPECT_TRUE(body(popup)->getChildByTag(kAllGetTag)->isVisible());
     EXPECT_FALSE(body(popup)->getChildByTag(kThankYouTag)->isVisible());
@@ -185,7 +185,7 @@ TEST_F(ThanksCoinPopupTest, CollectingTheLastRowShowsTheThankYouPicture) {
     driver().tap(worldPoint(cell(popup, 0)));
     EXPECT_EQ(user()->getThanksHamsterDataCount(), 0);
     EXPECT_EQ(user()->getFreeCoinNum(), 1025);
-    EXPECT_EQ(popup->getTableView()->getCellCount(), 0);
+    EXPECT_EQ(popup->getTableView()->getCellsInViewCount(), 0);
     EXPECT_FALSE(body(popup)->getChildByTag(kAllGetTag)->isVisible());
     EXPECT_TRUE(body(popup)->getChildByTag(kThankYouTag)->isVisible());
 }
@@ -198,7 +198,7 @@ TEST_F(ThanksCoinPopupTest, CollectAllCreditsFreeAndGoldSeedsToTheirOwnCounters)
     EXPECT_EQ(user()->getFreeCoinNum(), 1000 + 25 + 8);
     EXPECT_EQ(user()->getChargeCoinNum(), 20 + 5);
     EXPECT_EQ(user()->getThanksHamsterDataCount(), 0);
-    EXPECT_EQ(popup->getTableView()->getCellCount(), 0);
+    EXPECT_EQ(popup->getTableView()->getCellsInViewCount(), 0);
     EXPECT_FALSE(allGet->isVisible());
     EXPECT_TRUE(body(popup)->getChildByTag(kThankYouTag)->isVisible());
     rebuildUserData();
@@ -211,7 +211,7 @@ TEST_F(ThanksCoinPopupTest, WithNothingPendingTheThankYouPictureShowsAtOnce) {
     ThanksCoinPopup* popup = openThanks("");
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(body(popup)->getChildByTag(kThankYouTag)->isVisible());
-    EXPECT_EQ(popup->getTableView()->getCellCount(), 0);
+    EXPECT_EQ(popup->getTableView()->getCellsInViewCount(), 0);
 }
 
 TEST_F(ThanksCoinPopupTest, TheTitlePlaysItsSixteenFramesOnceAndKeepsTheLast) {

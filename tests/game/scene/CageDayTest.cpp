@@ -153,7 +153,7 @@ TEST_F(CageDayTest, AFullCageByDayAndByNightCollectsItsThanksAndRefillsTheEmptyB
         PopupManager::getInstance()->getPopup(POPUP_THANKS_COIN_LIST));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(driver().saveScreenshot(screenshotPath("cage_thanks_popup.png")));
-    driver().tap(worldPoint(popup->getTableView()->getCell(0)));
+    driver().tap(worldPoint(popup->getTableView()->cellAtIndex(0)));
     EXPECT_EQ(user()->getThanksHamsterDataCount(), thanks - 1);
     popup->onAllGetBtn(nullptr);
     driver().step();

@@ -9,6 +9,7 @@
 #include "engine/scene/NotificationCenter.h"
 #include "game/data/DataTable.h"
 #include "game/platform/AdManager.h"
+#include "game/platform/JavaPlatform.h"
 #include "game/platform/MessageManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/scene/CageConstants.h"
@@ -16,6 +17,7 @@
 #include "game/scene/MainScene.h"
 #include "game/user/UserData.h"
 #include "support/CageFixture.h"
+#include "support/JavaSide.h"
 
 namespace {
 
@@ -194,11 +196,26 @@ TEST_F(CageLifecycleTest, TheBottomButtonsLeadToScreensStillToBeBuilt) {
     }
 }
 
-TEST_F(CageLifecycleTest, TheBackKeyAsksForTheExitAdInTheNormalCage) {
+// The exit ad is shown by the Java side, so this one needs a Java VM.
+class CageBackKeyJavaTest : public CageLifecycleTest {};
+
+TEST_F(CageBackKeyJavaTest, TheBackKeyAsksForTheExitAdInTheNormalCage) {
+    if (!JavaSide::start()) {
+        GTEST_SKIP() << JavaSide::skipMessage();
+    }
+    JavaPlatform::configureDesktop(writableDir(), false);
+    useConfig(R"({"ad": {"is_show_aid": true}})");
     importCage(0, kCage);
-    ASSERT_NE(openCage(), nullptr);
+    MainScene* cage = openCage();
+    ASSERT_NE(cage, nullptr);
     driver().pressBack();
-    EXPECT_TRUE(logContains("AdManager::showAid()"));
+    driver().runSeconds(0.1);
+    const std::vector<JavaSide::Call> shown =
+        JavaSide::callsOf(JavaSide::readCalls(writableDir()), "showAID");
+    JavaPlatform::configureDesktop("", false);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().args, "[true]");
+    EXPECT_EQ(screen(), cage);  // the cage stays
 }
 
 TEST_F(CageLifecycleTest, TheCameraModeKeepsTheCatOfTheCageAndBuildsItsOwnMenu) {

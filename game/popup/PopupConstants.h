@@ -77,6 +77,7 @@ constexpr const char* kButtonReviewLater = "Popup/btn_review_later.png";
 constexpr const char* kButtonReviewNow = "Popup/btn_review_now.png";
 constexpr int kMessageBodyHeight = 198;
 constexpr int kCageExtensionBodyHeight = 200;
+constexpr int kThanksBodyHeight = 638;
 constexpr float kMessageFontSize = 30.0f;
 constexpr int kMessageLineY = 70;  // the one-line position below the body's top
 constexpr float kButtonGap = 12.0f;

@@ -10,6 +10,7 @@
 #include "game/app/AppKeys.h"
 #include "game/popup/CageExtentionFinishPopup.h"
 #include "game/popup/CommonMessagePopup.h"
+#include "game/popup/ThanksCoinPopup.h"
 #include "game/util/Localization.h"
 
 namespace {
@@ -175,6 +176,15 @@ void PopupManager::showCageExtensionFinishPopup() {
                  CageExtentionFinishPopup::create(
                      POPUP_CAGE_EXTENSION_FINISH, PopupConstants::kCageExtensionBodyHeight,
                      LocalizedString(g_popup_messages[POPUP_CAGE_EXTENSION_FINISH], "")));
+}
+
+void PopupManager::showThanksCoinPopup() {
+    if (isBusy(POPUP_THANKS_COIN_LIST)) {
+        return;
+    }
+    requestPopup(
+        POPUP_THANKS_COIN_LIST,
+        ThanksCoinPopup::create(POPUP_THANKS_COIN_LIST, PopupConstants::kThanksBodyHeight));
 }
 
 bool PopupManager::requestPopup(int number, engine::RefPtr<ModalLayer> popup) {

@@ -36,6 +36,8 @@ public:
     // After `seconds`, popup `number` with `message` and onIgnore as its OK button.
     void showDelayPopup(float seconds, int number, const std::string& message);
     void showCageExtensionFinishPopup();
+    // Popup 20, the thanks the hamsters left.
+    void showThanksCoinPopup();
     // A popup of its own class under `number` (the specific show operations use it); false
     // when the number is busy or the popup is null.
     bool requestPopup(int number, engine::RefPtr<ModalLayer> popup);

@@ -1,35 +1,87 @@
 #include "game/scene/MainScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/EaseOut.h"
+#include "engine/action/RepeatForever.h"
+#include "engine/action/RotateTo.h"
+#include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/base/Rect.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
-#include "game/app/AppKeys.h"
+#include "engine/scene/NotificationCenter.h"
 #include "game/app/BackEventController.h"
+#include "game/app/SceneChange.h"
+#include "game/data/DataTable.h"
+#include "game/platform/AdManager.h"
+#include "game/platform/MessageManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/scene/CageBowlFlow.h"
+#include "game/scene/CageConstants.h"
+#include "game/scene/CageItemView.h"
+#include "game/scene/CageObjectLoader.h"
+#include "game/scene/CageReports.h"
+#include "game/scene/CageTouchHandler.h"
+#include "game/scene/PendingFeatures.h"
+#include "game/scene/PendingScreens.h"
+#include "game/ui/CustomMenu.h"
 #include "game/ui/MenuController.h"
-#include "game/ui/UiConstants.h"
 #include "game/user/UserData.h"
+#include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
 #include "game/util/StringUtil.h"
 
 namespace {
 
-constexpr int kDayBackgroundTag = 1001;
-constexpr int kNightBackgroundTag = 1002;
-constexpr int kCageTag = 1004;
-constexpr int kCageZ = 3;
-constexpr int kMenuLayerTag = 2000;
-constexpr int kMenuLayerZ = 100000;
-constexpr int kButtonLayerTag = 2003;
-constexpr int kButtonLayerZ = 100001;
-constexpr float kRefreshSeconds = 0.2f;
-constexpr const char* kRefreshKey = "MainScene::updateHeaderCounters";
-constexpr const char* kBackgroundFormat = "Background/bk%d.png";
-constexpr const char* kCageFormat = "Background/cage%d.png";
+using namespace CageConstants;
+
+constexpr const char* kRefreshKey = "MainScene::refreshHeader";
+constexpr int kCatTypes = 4;
+
+engine::SettingsStore* settings() { return engine::SettingsStore::getInstance(); }
+
+engine::RefPtr<engine::LayerColor> transparentLayer(const engine::Size& size) {
+    return engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), size.width, size.height);
+}
+
+engine::RefPtr<engine::Sprite> bottomLeftSprite(const std::string& file) {
+    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create(getFilePath(file));
+    if (sprite) {
+        sprite->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
+        sprite->setPosition(engine::Vec2::ZERO);
+    }
+    return sprite;
+}
+
+// The cage screen of the running scene, if that is what it shows.
+MainScene* runningCageScreen() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene ? scene->getChildByTag<MainScene*>(kScreenTag) : nullptr;
+}
+
+// Runs `handler` of `screen` as a popup button callback; the screen is kept alive for it.
+PopupManager::Callback button(MainScene* screen, void (MainScene::*handler)(engine::Ref*)) {
+    engine::RefPtr<MainScene> self(screen);
+    return [self, handler](engine::Ref* sender) { (self.get()->*handler)(sender); };
+}
 
 }  // namespace
+
+int MainScene::cat_type = 0;
+int MainScene::select_item_no = 0;
+int MainScene::select_pos_no = 0;
+int MainScene::movie_present_type = 0;
+float MainScene::camera_base_org_pos_x = 0.0f;
+float MainScene::camera_base_org_pos_y = 0.0f;
+
+// --- Making one ------------------------------------------------------------------------------
 
 engine::RefPtr<engine::Scene> MainScene::createScene(bool cameraMode,
                                                      const engine::Vec2& cagePosition,
@@ -39,7 +91,7 @@ engine::RefPtr<engine::Scene> MainScene::createScene(bool cameraMode,
         return nullptr;
     }
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
-    scene->addChild(layer, 0, UiConstants::kMainSceneLayerTag);
+    scene->addChild(layer, kScreenZ, kScreenTag);
     return scene;
 }
 
@@ -53,6 +105,12 @@ engine::RefPtr<MainScene> MainScene::create(bool cameraMode, const engine::Vec2&
     return layer->init(cameraMode, cagePosition, showCageFull) ? layer : nullptr;
 }
 
+MainScene::MainScene()
+    : touch_(std::make_unique<CageTouchHandler>(this)),
+      bowl_(std::make_unique<CageBowlFlow>(this)) {}
+
+MainScene::~MainScene() = default;
+
 bool MainScene::init(bool cameraMode, const engine::Vec2& cagePosition, bool showCageFull) {
     if (!Layer::init()) {
         return false;
@@ -62,88 +120,495 @@ bool MainScene::init(bool cameraMode, const engine::Vec2& cagePosition, bool sho
     showCageFull_ = showCageFull;
     visibleSize_ = director->getVisibleSize();
     visibleOrigin_ = director->getVisibleOrigin();
-    tutorialState_ =
-        engine::SettingsStore::getInstance()->getIntegerForKey(AppKeys::TUTORIAL_STATE, 0);
+    cameraTargetFrameShown_ = false;
+    cameraCapturePending_ = false;
+    readSettings();
+    touch_->resetHamTouch();
+
+    if (!cameraMode_) {
+        // Camera mode photographs the cat the cage showed.
+        cat_type = static_cast<int>(lrand48() % kCatTypes);
+    }
+    AudioManager::getInstance()->playBGM(UserData::getInstance()->isNight() ? BGM_NIGHT : BGM_DAY);
 
     createBackground(cagePosition);
+    createObject();
     createMenu();
+    if (isTutorialFinished() && !fureaiTutorialFinished_) {
+        PendingFeatures::createTutorialFureaiTap(this);
+    }
+    if (cameraMode_) {
+        PendingFeatures::createCameraTargetMarkers(this);
+    }
     BackEventController::setBackEventLisner(this,
                                             cameraMode_ ? TRANSITION_MAIN : TRANSITION_EXIT_AD);
+    observeWindowNotifications();
     return true;
 }
 
-void MainScene::createBackground(const engine::Vec2& cagePosition) {
-    engine::RefPtr<engine::LayerColor> cage = engine::LayerColor::create(
-        engine::Color4B(0, 0, 255, 255), visibleSize_.width, visibleSize_.height);
-    cage->setPosition(cagePosition);
-    addChild(cage, 0, UiConstants::kCageLayerTag);
+void MainScene::readSettings() {
+    engine::SettingsStore* store = settings();
+    tutorialState_ = store->getIntegerForKey(kTutorialStateKey, kTutorialNotStarted);
+    fureaiTutorialFinished_ = store->getBoolForKey(kFureaiTutorialKey, false);
+    gachaNoticeAllowed_ = store->getBoolForKey(kGachaNoticeKey, true);
+    extentionNoticeAllowed_ = store->getBoolForKey(kExtentionNoticeKey, true);
+    screenGachaNotice_ = gachaNoticeAllowed_;
+    screenExtentionNotice_ = extentionNoticeAllowed_;
+}
 
-    const bool night = UserData::getInstance()->isNight();
-    for (int kind : {1, 2}) {
-        engine::RefPtr<engine::Sprite> background =
-            engine::Sprite::create(getFilePath(formatString(kBackgroundFormat, kind)));
-        if (!background) {
-            continue;
+void MainScene::observeWindowNotifications() {
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    center->addObserver(this, engine::NotificationCenter::kWindowForeground, [this](engine::Ref*) {
+        if (!cameraMode_) {
+            AdManager::getInstance()->showMainIcon(true);
         }
-        background->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
-        background->setPosition(engine::Vec2::ZERO);
-        background->setVisible(night == (kind == 2));
-        backgroundSize_ = background->getContentSize();
-        cage->addChild(background, 0, kind == 1 ? kDayBackgroundTag : kNightBackgroundTag);
+    });
+    center->addObserver(this, engine::NotificationCenter::kWindowBackground, [this](engine::Ref*) {
+        if (!cameraMode_) {
+            AdManager::getInstance()->showMainIcon(false);
+        }
+    });
+}
+
+// --- Background and night --------------------------------------------------------------------
+
+void MainScene::createBackground(const engine::Vec2& cagePosition) {
+    // Never seen: the background covers it.
+    engine::RefPtr<engine::LayerColor> cageLayer = engine::LayerColor::create(
+        engine::Color4B(0, 0, 255, 255), visibleSize_.width, visibleSize_.height);
+    cageLayer->setPosition(cagePosition);
+    addChild(cageLayer, kCageLayerZ, kCageLayerTag);
+
+    engine::RefPtr<engine::Sprite> day =
+        bottomLeftSprite(formatString(kBackgroundFormat, kDayPicture));
+    engine::RefPtr<engine::Sprite> night =
+        bottomLeftSprite(formatString(kBackgroundFormat, kNightPicture));
+    if (day) {
+        backgroundSize_ = day->getContentSize();
+        cageLayer->addChild(day, kBackgroundZ, kDayBackgroundTag);
     }
-    engine::RefPtr<engine::Sprite> picture =
-        engine::Sprite::create(getFilePath(formatString(kCageFormat, night ? 2 : 1)));
-    if (picture) {
-        picture->setPosition(backgroundSize_.width / 2.0f, backgroundSize_.height / 2.0f);
-        cage->addChild(picture, kCageZ, kCageTag);
+    if (night) {
+        if (!day) {
+            backgroundSize_ = night->getContentSize();
+        }
+        cageLayer->addChild(night, kBackgroundZ, kNightBackgroundTag);
+    }
+
+    const bool isNight = UserData::getInstance()->isNight();
+    if (isNight) {
+        showNightFilter();
+    } else {
+        hideNightFilter();
+        if (isTutorialFinished()) {
+            PendingFeatures::startOutsideAnimals(cageLayer);
+        }
+    }
+    if (isTutorialFinished()) {
+        createNuko();
+    }
+
+    engine::RefPtr<engine::Sprite> cage = engine::Sprite::create(
+        getFilePath(formatString(kCageFormat, isNight ? kNightPicture : kDayPicture)));
+    if (cage) {
+        cage->setPosition(backgroundSize_.width / 2.0f, backgroundSize_.height / 2.0f);
+        cageLayer->addChild(cage, kCageZ, kCageTag);
     }
 }
+
+void MainScene::showNightFilter() {
+    engine::Node* cageLayer = getCageLayer();
+    if (!cageLayer) {
+        return;
+    }
+    if (engine::Node* light = cageLayer->getChildByTag(kNightLightTag)) {
+        light->setVisible(true);
+    } else if (engine::RefPtr<engine::Sprite> created = bottomLeftSprite(kNightLight)) {
+        cageLayer->addChild(created, kNightLightZ, kNightLightTag);
+    }
+    if (engine::Node* day = cageLayer->getChildByTag(kDayBackgroundTag)) {
+        day->setVisible(false);
+    }
+    if (engine::Node* night = cageLayer->getChildByTag(kNightBackgroundTag)) {
+        night->setVisible(true);
+    }
+}
+
+void MainScene::hideNightFilter() {
+    engine::Node* cageLayer = getCageLayer();
+    if (!cageLayer) {
+        return;
+    }
+    if (engine::Node* light = cageLayer->getChildByTag(kNightLightTag)) {
+        light->setVisible(false);
+    }
+    if (engine::Node* day = cageLayer->getChildByTag(kDayBackgroundTag)) {
+        day->setVisible(true);
+    }
+    if (engine::Node* night = cageLayer->getChildByTag(kNightBackgroundTag)) {
+        night->setVisible(false);
+    }
+}
+
+void MainScene::createNuko() { PendingFeatures::createNuko(getCageLayer(), cat_type); }
+
+// --- Items and hamsters ----------------------------------------------------------------------
+
+void MainScene::createObject() { loadObjectAndHamster(); }
+
+void MainScene::loadObjectAndHamster() {
+    CageObjectLoader loader(getCage(), visibleSize_.width, [this](engine::Sprite* hamster) {
+        if (hasScreenTouch()) {
+            touch_->addHamsterListener(hamster);
+        }
+    });
+    loader.loadAll();
+}
+
+// --- Menu ------------------------------------------------------------------------------------
 
 void MainScene::createMenu() {
-    engine::RefPtr<engine::LayerColor> menuLayer = engine::LayerColor::create(
-        engine::Color4B(0, 0, 0, 0), visibleSize_.width, visibleSize_.height);
+    engine::RefPtr<engine::LayerColor> menuLayer = transparentLayer(visibleSize_);
     addChild(menuLayer, kMenuLayerZ, kMenuLayerTag);
-    engine::RefPtr<engine::LayerColor> buttonLayer = engine::LayerColor::create(
-        engine::Color4B(0, 0, 0, 0), visibleSize_.width, visibleSize_.height);
+    createScrollMeter(menuLayer);
+    engine::RefPtr<engine::LayerColor> buttonLayer = transparentLayer(visibleSize_);
     menuLayer->addChild(buttonLayer, kButtonLayerZ, kButtonLayerTag);
-    MenuController::getInstance()->createHeaderMenu(buttonLayer,
-                                                    cameraMode_ ? SCREEN_NAME_CAMERA : SCREEN_NAME_MAIN);
+
+    if (cameraMode_) {
+        PendingFeatures::createCameraMenu(buttonLayer);
+        return;
+    }
+    if (isTutorialFinished()) {
+        PendingFeatures::createPresentBox(menuLayer);
+    }
+    createNormalModeMenu(buttonLayer);
 }
 
-engine::Node* MainScene::getCageLayer() const { return getChildByTag(UiConstants::kCageLayerTag); }
+void MainScene::createScrollMeter(engine::Node* menuLayer) {
+    engine::RefPtr<engine::Sprite> meter = engine::Sprite::create(getFilePath(kScrollMeter));
+    if (!meter) {
+        return;
+    }
+    const engine::Size size = meter->getContentSize();
+    meter->setPosition(visibleSize_.width / 2.0f, size.height / 2.0f + kMeterBottomMargin);
+    meter->setVisible(false);
+    menuLayer->addChild(meter, kScrollMeterZ, kScrollMeterTag);
 
-engine::Node* MainScene::getButtonLayer() const {
-    engine::Node* menuLayer = getChildByTag(kMenuLayerTag);
-    return menuLayer ? menuLayer->getChildByTag(kButtonLayerTag) : nullptr;
+    engine::RefPtr<engine::Sprite> marker = engine::Sprite::create(getFilePath(kMeterMarker));
+    if (marker) {
+        marker->setFlippedX(true);
+        marker->setPosition(0.0f, size.height / 2.0f - kMarkerDrop);
+        meter->addChild(marker, kMeterMarkerZ, kMeterMarkerTag);
+    }
+}
+
+void MainScene::createNormalModeMenu(engine::Node* buttonLayer) {
+    createBottomButton(buttonLayer, kHamListButton, kHamListButtonX, kHamListButtonZ,
+                       kHamListButtonTag, &MainScene::onMenuBtn1);
+    createBottomButton(buttonLayer, kShopButton, kShopButtonX, kShopButtonZ, kShopButtonTag,
+                       &MainScene::onMenuBtn2);
+    createBottomButton(buttonLayer, kLayoutButton, kLayoutButtonX, kLayoutButtonZ, kLayoutButtonTag,
+                       &MainScene::onMenuBtn3);
+    createClover(buttonLayer);
+    PendingFeatures::createNewsIcons(buttonLayer);
+    updateNewsIcon();
+    MenuController::getInstance()->createHeaderMenu(buttonLayer, SCREEN_NAME_MAIN);
+}
+
+void MainScene::createBottomButton(engine::Node* buttonLayer, const char* image, float x, int z,
+                                   int tag, void (MainScene::*handler)(engine::Ref*)) {
+    engine::RefPtr<CustomMenu> button = CustomMenu::create(
+        getFilePath(image), [this, handler](engine::Ref* sender) { (this->*handler)(sender); });
+    if (!button) {
+        return;
+    }
+    button->getItem()->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_BOTTOM);
+    button->setPosition(x, 0.0f);
+    button->setIndexTag(tag);
+    buttonLayer->addChild(button->getMenu(), z, tag);
+}
+
+void MainScene::createClover(engine::Node* buttonLayer) {
+    if (!UserData::getInstance()->getHamsterActionDataListStatusNewMain()) {
+        return;
+    }
+    engine::Node* hamListButton = buttonLayer->getChildByTag(kHamListButtonTag);
+    engine::RefPtr<engine::Sprite> clover = engine::Sprite::create(getFilePath(kClover));
+    if (!clover || !hamListButton || hamListButton->getChildren().empty()) {
+        return;
+    }
+    const float buttonHeight = hamListButton->getChildren().front()->getContentSize().height;
+    clover->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
+    clover->setPosition(kHamListButtonX, buttonHeight / 2.0f);
+    // A wiggle, then a rest, forever: the list has something new.
+    clover->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::EaseOut::create(engine::RotateTo::create(kCloverTurnSeconds, 10.0f), 1.5f),
+        engine::RotateTo::create(kCloverTurnSeconds, 6.0f),
+        engine::RotateTo::create(kCloverTurnSeconds, 10.0f),
+        engine::EaseOut::create(engine::RotateTo::create(kCloverTurnSeconds, 0.0f), 1.2f),
+        engine::DelayTime::create(kCloverPauseSeconds))));
+    buttonLayer->addChild(clover, kCloverZ);
+}
+
+void MainScene::updateNewsIcon() { PendingFeatures::updateNewsIcon(getButtonLayer()); }
+
+// --- Scrolling -------------------------------------------------------------------------------
+
+bool MainScene::hasExtentionPage() const {
+    return UserData::getInstance()->getExtentionPages() >= PAGE_SECOND;
+}
+
+void MainScene::showScrollMeter(bool dragging) {
+    engine::Node* menuLayer = getMenuLayer();
+    if (engine::Node* meter = menuLayer ? menuLayer->getChildByTag(kScrollMeterTag) : nullptr) {
+        meter->setVisible(dragging);
+    }
+    if (!cameraMode_) {
+        if (engine::Node* buttons = getButtonLayer()) {
+            buttons->setVisible(!dragging);
+        }
+    }
 }
 
 void MainScene::onMoveScreen(float dx, float) {
-    if (engine::Node* cage = getCageLayer()) {
-        cage->setPositionX(cage->getPositionX() + dx);
+    const int pages = UserData::getInstance()->getExtentionPages() + 1;
+    engine::Node* cageLayer = getCageLayer();
+    if (pages <= 1 || !cageLayer) {
+        return;
+    }
+    const float width = visibleSize_.width;
+    const float travel = width * pages - width;
+    const float x = std::min(0.0f, std::max(-travel, cageLayer->getPositionX() + dx));
+    cageLayer->setPositionX(x);
+
+    if (engine::Node* cat = cageLayer->getChildByTag(kCatLayerTag)) {
+        cat->setPositionX(kCatLayerBaseX - x * kCatLayerParallax);
+    }
+    engine::Node* menuLayer = getMenuLayer();
+    engine::Node* meter = menuLayer ? menuLayer->getChildByTag(kScrollMeterTag) : nullptr;
+    if (engine::Node* marker = meter ? meter->getChildByTag(kMeterMarkerTag) : nullptr) {
+        const float r = std::fabs(x) / travel;
+        marker->setPositionX(r * meter->getContentSize().width);
+        marker->setFlippedX(dx < 0.0f);
+        // Wobbles between -5 and 4 degrees as it travels.
+        marker->setRotation(static_cast<float>(static_cast<int>(r * 100.0f) % 10 - 5));
+    }
+    if (engine::Node* box = menuLayer ? menuLayer->getChildByTag(kPresentBoxTag) : nullptr) {
+        PendingFeatures::mirrorPresentBox(box, dx < 0.0f);
     }
 }
 
-void MainScene::onEnterTransitionDidFinish() {
-    Layer::onEnterTransitionDidFinish();
-    if (tutorialState_ == AppKeys::TUTORIAL_STATE_FINISHED) {
-        schedule([this](float delta) { updateHeaderCounters(delta); }, kRefreshSeconds,
-                 kRefreshKey);
+bool MainScene::moveCameraTargetFrame(const engine::Vec2&, const engine::Vec2&) {
+    // The target frame exists only in camera mode, once a target is chosen.
+    return cameraMode_ && cameraTargetFrameShown_;
+}
+
+// --- Taps on items ---------------------------------------------------------------------------
+
+void MainScene::onTapCage(const engine::Vec2& point) {
+    if (cameraMode_) {
+        PendingFeatures::onCameraTap(point);
+        return;
     }
-    if (showCageFull_) {
-        PopupManager::getInstance()->showPopup(
-            POPUP_FULL_HAM_MESSAGE, [this](engine::Ref* sender) { onNoEffectBtn(sender); });
+    engine::Node* cage = getCage();
+    if (!cage) {
+        return;
+    }
+    for (const auto& [positionId, mapping] : UserData::getInstance()->getObjectMappingData()) {
+        engine::Node* image = cage->getChildByTag(CageItemView::mainImageTag(positionId));
+        if (!image || !mapping) {
+            continue;
+        }
+        const engine::Rect box = image->getBoundingBox();
+        const engine::Rect area(cage->convertToWorldSpace(box.origin), box.size);
+        if (area.containsPoint(point)) {
+            onTouchObjectPos(mapping, point);
+            return;
+        }
     }
 }
 
-void MainScene::updateHeaderCounters(float) {
+void MainScene::onTouchObjectPos(ObjectMappingData* mapping, const engine::Vec2&) {
+    bowl_->onTouchObjectPos(mapping);
+}
+
+void MainScene::fillFood() { CageBowlFlow::fillFood(); }
+
+// --- Hamsters --------------------------------------------------------------------------------
+
+void MainScene::resetHamTouch() { touch_->resetHamTouch(); }
+
+const std::vector<int>& MainScene::getTouchedHamsters() const {
+    return touch_->getTouchedHamsters();
+}
+
+void MainScene::onHamstersTouched(const std::vector<int>& actionIds) {
+    if (actionIds.empty()) {
+        return;
+    }
+    if (cameraMode_) {
+        PendingFeatures::selectCameraTarget(actionIds);
+        return;
+    }
+    if (PopupManager::getInstance()->isShowingPopup()) {
+        return;
+    }
+    if (actionIds.size() == 1) {
+        AudioManager::getInstance()->playSE(SE_ON_BTN);
+        const ActionData* action = DataTable::getInstance()->getActionData(actionIds.front());
+        if (action && action->hamsters.size() == 1) {
+            PendingFeatures::showFureaiPopup(action->hamsters.front());
+            return;
+        }
+    }
+    PendingFeatures::showFureaiHamSelectPopup(actionIds);
+}
+
+// --- Buttons ---------------------------------------------------------------------------------
+
+void MainScene::goToScreen(engine::RefPtr<engine::Scene> scene, void (*report)()) {
+    if (isTutorialFinished()) {
+        report();
+    }
+    changeScene(std::move(scene), kSceneChangeSeconds);
+}
+
+void MainScene::onMenuBtn1(engine::Ref*) {
+    goToScreen(PendingScreens::createHamListScene(false), &CageReports::sendHamListButton);
+}
+
+void MainScene::onMenuBtn2(engine::Ref*) {
+    goToScreen(PendingScreens::createShopScene(0, false, false), &CageReports::sendShopButton);
+}
+
+void MainScene::onMenuBtn3(engine::Ref*) {
+    engine::Node* cageLayer = getCageLayer();
+    goToScreen(PendingScreens::createLayoutScene(
+                   0, false, false, cageLayer ? cageLayer->getPosition() : engine::Vec2::ZERO),
+               &CageReports::sendLayoutButton);
+}
+
+void MainScene::onMenuBtnThanks(engine::Ref*) {
+    PopupManager::getInstance()->showThanksCoinPopup();
+}
+
+void MainScene::onNoEffectBtn(engine::Ref* sender) {
+    PopupManager::getInstance()->onIgnore(sender);
+}
+
+// --- Platform results ------------------------------------------------------------------------
+
+void MainScene::onPurchase(std::string productId, int, bool success) {
+    // The platform may call from inside its own callback; the credit waits for the next frame.
+    runAction(engine::CallFunc::create([this, productId, success] {
+        if (success) {
+            creditPurchase(productId);
+        }
+    }));
+}
+
+void MainScene::creditPurchase(const std::string& productId) {
+    const PurchaseData* pack = DataTable::getInstance()->getPurchaseData(productId);
+    if (!pack) {
+        engine::log("MainScene::onPurchase: no coin pack has product id %s; nothing credited",
+                    productId.c_str());
+        return;
+    }
+    UserData* user = UserData::getInstance();
+    user->addBuyCount(pack->packNo);
+    user->addChargeCoinNum(pack->goldCoins, true);
+    if (MainScene* screen = runningCageScreen()) {
+        MenuController::getInstance()->updateChargeCoins(screen->getButtonLayer());
+    }
+}
+
+void MainScene::onAdComplete(_adType type, _adEventType eventType, int requestCode) {
+    PendingFeatures::onPresentMovieComplete(type, eventType, requestCode);
+}
+
+// --- Timers ----------------------------------------------------------------------------------
+
+void MainScene::update(float) {
+    if (cameraCapturePending_) {
+        cameraCapturePending_ = false;
+        PendingFeatures::runCameraCapture(this);
+    }
+}
+
+void MainScene::refreshHeader(float) {
+    if (cameraMode_ || !isTutorialFinished()) {
+        return;
+    }
     engine::Node* buttons = getButtonLayer();
     MenuController* menu = MenuController::getInstance();
     menu->updateFreeCoins(buttons);
     menu->updateChargeCoins(buttons);
     menu->updateHaveHamsterNum(buttons);
     menu->updateMaxHaveHamsterNum(buttons);
+    updateNewsIcon();
 }
 
-void MainScene::onNoEffectBtn(engine::Ref* sender) {
-    PopupManager::getInstance()->onIgnore(sender);
+// --- Lifecycle -------------------------------------------------------------------------------
+
+bool MainScene::isTutorialFinished() const { return tutorialState_ == kTutorialFinished; }
+
+bool MainScene::hasScreenTouch() const { return isTutorialFinished() || cameraMode_; }
+
+void MainScene::onEnter() {
+    Layer::onEnter();
+    MessageManager::getInstance()->addObserver(this);
+    CageReports::sendScreenView(cameraMode_);
+}
+
+void MainScene::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    if (tutorialState_ == kTutorialNotStarted) {
+        PendingFeatures::startTutorial();
+    } else if (isTutorialFinished()) {
+        if (!cameraMode_) {
+            AdManager::getInstance()->showMainIcon(true);
+        }
+    } else {
+        PendingFeatures::runNextTutorial();
+    }
+    if (hasScreenTouch()) {
+        touch_->installScreenListener();
+    }
+    scheduleUpdate();
+    schedule([this](float delta) { refreshHeader(delta); }, kRefreshSeconds, kRefreshKey);
+    if (showCageFull_) {
+        PopupManager::getInstance()->showPopup(POPUP_FULL_HAM_MESSAGE,
+                                               button(this, &MainScene::onNoEffectBtn));
+    }
+}
+
+void MainScene::onExitTransitionDidStart() {
+    if (isTutorialFinished() && !cameraMode_) {
+        AdManager::getInstance()->showMainIcon(false);
+    }
+    Layer::onExitTransitionDidStart();
+}
+
+void MainScene::onExit() {
+    MessageManager::getInstance()->removeObserver(this);
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    center->removeObserver(this, engine::NotificationCenter::kWindowForeground);
+    center->removeObserver(this, engine::NotificationCenter::kWindowBackground);
+    touch_->removeListeners();
+    Layer::onExit();
+}
+
+// --- Nodes -----------------------------------------------------------------------------------
+
+engine::Node* MainScene::getCageLayer() const { return getChildByTag(kCageLayerTag); }
+
+engine::Node* MainScene::getCage() const {
+    engine::Node* cageLayer = getCageLayer();
+    return cageLayer ? cageLayer->getChildByTag(kCageTag) : nullptr;
+}
+
+engine::Node* MainScene::getMenuLayer() const { return getChildByTag(kMenuLayerTag); }
+
+engine::Node* MainScene::getButtonLayer() const {
+    engine::Node* menuLayer = getMenuLayer();
+    return menuLayer ? menuLayer->getChildByTag(kButtonLayerTag) : nullptr;
 }

@@ -181,7 +181,8 @@ void ShopListView::onBuyDecided(int itemNo, int count, int total, bool isNormalC
     PopupManager::getInstance()->showPopup(
         POPUP_FINISH_ITEM_BUY, [self](engine::Ref* sender) { self->onFinishBuyOk(sender); },
         nullptr,
-        MessageFormat::format(LocalizedString(kFinishItemBuyText, ""), {item->name, count}));
+        formatMessage(LocalizedString(kFinishItemBuyText, ""),
+                      {item->name, std::to_string(count)}));
 }
 
 void ShopListView::updateView(int itemNo) {

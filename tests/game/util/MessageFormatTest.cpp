@@ -6,25 +6,24 @@ namespace {
 
 struct FormatCase {
     const char* text;
-    std::vector<MessageFormat::Arg> args;
+    std::vector<std::string> values;
     const char* expected;
 };
 
-TEST(MessageFormatTest, FillsConversionsInOrderAndLeavesTheRestAsWritten) {
+// Message texts come from outside: they are filled in order and never read as printf formats.
+TEST(MessageFormatTest, FillsConversionsInOrderAndNeverReadsTheTextAsAFormat) {
     const FormatCase cases[] = {
-        {"%sを%dこ かったよ！", {"Seeds", 3}, "Seedsを3こ かったよ！"},
+        {"%sを%dこ かったよ！", {"Seeds", "3"}, "Seedsを3こ かったよ！"},
         {"%s%dこを\n%s%dこに",
-         {"タネ", 30, "ゴールドのタネ", 15},
+         {"タネ", "30", "ゴールドのタネ", "15"},
          "タネ30こを\nゴールドのタネ15こに"},
-        {"%d%%", {50}, "50%"},
-        {"%s and %s", {"one"}, "one and %s"},
-        {"%d left", {"text"}, "%d left"},
-        {"%n%x%", {1, 2}, "%n%x%"},
-        {"no conversions", {1}, "no conversions"},
-        {"%s", {7}, "7"},
+        {"%d%%", {"50"}, "50%"},
+        {"%s and %s", {"one"}, "one and "},
+        {"%n%x%", {"1", "2"}, "%n%x%"},
+        {"no conversions", {"1"}, "no conversions"},
     };
     for (const FormatCase& c : cases) {
-        EXPECT_EQ(MessageFormat::format(c.text, c.args), c.expected) << c.text;
+        EXPECT_EQ(formatMessage(c.text, c.values), c.expected) << c.text;
     }
 }
 

@@ -16,6 +16,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A food bowl's object row with the game's own bowl pictures, fullest first.
+std::string bowlRow(int itemNo) {
+    std::string pictures;
+    for (int fill = 1; fill <= 5; ++fill) {
+        pictures += (fill > 1 ? "," : "") + std::string("obj_food_") + std::to_string(itemNo) +
+                    "_" + std::to_string(fill) + ".png";
+    }
+    return std::to_string(itemNo) + "\t" + std::to_string(itemNo) + "\t0\t0\t" + pictures +
+           "\t\t75,50,25,1\t0.0";
+}
+
 // The game's own item pictures, so that screenshots show them.
 std::string pictureOf(int itemNo, int kind) {
     char name[32];
@@ -45,12 +56,10 @@ void ShopFixture::SetUp() {
                    itemRow(22, 1, "Pellets", false, 30, 99, "Crunchy\\nseeds"),
                    itemRow(23, 1, "Berry", true, 3, 99), itemRow(31, 2, "Gold 3", false, 500, 0),
                    itemRow(33, 2, "Seeds 500", true, 5, 0)}));
-    writeDataFile("object_data.txt",
-                  joinLines({"1\t1\t1\t0\tobj_1.png\t\t\t0.0", "2\t2\t2\t0\tobj_2.png\t\t\t0.0",
-                             "3\t3\t1\t0\tobj_3.png\t\t\t0.0",
-                             "21\t21\t0\t0\tbowl_a.png,bowl_b.png\t\t50\t0.0",
-                             "22\t22\t0\t0\tbowl_a.png,bowl_b.png\t\t50\t0.0",
-                             "23\t23\t0\t0\tbowl_a.png,bowl_b.png\t\t50\t0.0"}));
+    writeDataFile(
+        "object_data.txt",
+        joinLines({"1\t1\t1\t0\tobj_toy_01.png\t\t\t0.0", "2\t2\t2\t0\tobj_toy_02.png\t\t\t0.0",
+                   "3\t3\t1\t0\tobj_toy_03.png\t\t\t0.0", bowlRow(21), bowlRow(22), bowlRow(23)}));
     writeDataFile("food_data.txt", joinLines({foodRow(21, 60), foodRow(22, 30), foodRow(23, 90)}));
     writeDataFile("shop_item_data.txt",
                   joinLines({"1\t1\t0\t0", "2\t2\t0\t0", "3\t3\t0\t0", "21\t21\t0\t0",
@@ -70,8 +79,8 @@ std::string ShopFixture::itemRow(int itemNo, int kind, const std::string& name, 
                                  int price, int maximum, const std::string& description) {
     return std::to_string(itemNo) + "\t" + std::to_string(itemNo) + "\t" + std::to_string(kind) +
            "\t" + name + "\t" + description + "\t" + (chargeSeeds ? "1" : "0") + "\t" +
-           std::to_string(price) + "\t" + pictureOf(itemNo, kind) + "\t" +
-           std::to_string(maximum) + "\tx";
+           std::to_string(price) + "\t" + pictureOf(itemNo, kind) + "\t" + std::to_string(maximum) +
+           "\tx";
 }
 
 void ShopFixture::useBuiltAssets() const {
@@ -96,8 +105,8 @@ void ShopFixture::useBuiltAssets() const {
 }
 
 void ShopFixture::drawFrames() {
-    renderer_ = engine::SdlRenderer::createHeadless(static_cast<int>(kWidth),
-                                                    static_cast<int>(kHeight));
+    renderer_ =
+        engine::SdlRenderer::createHeadless(static_cast<int>(kWidth), static_cast<int>(kHeight));
     ASSERT_TRUE(renderer_);
     engine::Director::getInstance()->setRenderer(renderer_.get());
 }

@@ -10,11 +10,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program itself, headless, driven by an input script through the shop: from the cage's
-// header to the shop, three sunflower seeds (30 free seeds each) and a chew toy (80) bought.
-// The coordinates are the design points of the buttons on a 640 x 1136 frame.
-const char* const kBuyFoodAndToy = R"(# the cage's hamster "+": the shop on its hamster tab
+// The program itself, headless, driven by an input script: the bowl of the cage's first page
+// refilled with the same food, then, from the cage's header, the shop, where three sunflower
+// seeds (30 free seeds each) and a chew toy (80) are bought. The coordinates are the design
+// points of the buttons on a 640 x 1136 frame.
+const char* const kRefillAndBuy = R"(# the bowl, then the refill popup's same-food button
 wait 4
+tap 150 605
+wait 0.5
+tap 440 210
+wait 1.5
+# the cage's hamster "+": the shop on its hamster tab
 tap 573 1048
 wait 1.5
 # the food tab, then the sunflower seeds' buy button
@@ -77,12 +83,15 @@ protected:
     std::string dir_;
 };
 
-TEST_F(ShopScriptTest, AScriptBuysFoodAndAToyInTheShop) {
+TEST_F(ShopScriptTest, AScriptRefillsTheBowlFromTheCageAndBuysFoodAndAToyInTheShop) {
     std::string output;
+    // A bowl of sunflower seeds (21) on position 1, ten minutes from empty.
     const std::string save =
-        write("start.json", R"({"tutorial_state": 13, "normal_coin": 1000, "gold_coin": 20})");
+        write("start.json", R"({"tutorial_state": 13, "normal_coin": 1000, "gold_coin": 20,)"
+                            R"( "food_item_no_0": 21, "food_status_0": 600,)"
+                            R"( "object_mapping_data": "1,21,0,0\n"})");
     ASSERT_EQ(run("save import --save-dir " + dir_ + "/save " + save, output), 0) << output;
-    const std::string script = write("script.txt", kBuyFoodAndToy);
+    const std::string script = write("script.txt", kRefillAndBuy);
     ASSERT_EQ(run("--save-dir " + dir_ +
                       "/save --headless --no-java --lang ja --now 1500000000 "
                       "--seed 7 --out-dir " +
@@ -93,8 +102,10 @@ TEST_F(ShopScriptTest, AScriptBuysFoodAndAToyInTheShop) {
     const std::string exported = read("out/save.json");
     EXPECT_NE(exported.find("\"normal_coin\": 830,"), std::string::npos) << exported;
     EXPECT_NE(exported.find("\"gold_coin\": 20,"), std::string::npos) << exported;
-    // The starting inventory holds 3 sunflower seeds (21) and one chew toy (1).
-    EXPECT_NE(exported.find("\"possessing_item_data\": \"1,2\\n2,1\\n6,1\\n21,6\\n"),
+    // Sunflower seeds last 60 minutes. The starting inventory holds 3 of them (one went into
+    // the bowl, three were bought) and one chew toy (one bought).
+    EXPECT_NE(exported.find("\"food_status_0\": 3600,"), std::string::npos) << exported;
+    EXPECT_NE(exported.find("\"possessing_item_data\": \"1,2\\n2,1\\n6,1\\n21,5\\n"),
               std::string::npos)
         << exported;
     EXPECT_TRUE(fs::exists(dir_ + "/out/shop.png"));

@@ -16,6 +16,7 @@
 #include "game/scene/ItemPurchase.h"
 #include "game/scene/ShopConstants.h"
 #include "game/scene/TabAnimation.h"
+#include "game/scene/TabbedScreenLayout.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MoveTiledSprite.h"
 #include "game/util/AudioManager.h"
@@ -85,46 +86,25 @@ void ItemScene::createBackground() {
 }
 
 bool ItemScene::createLayout() {
-    engine::RefPtr<engine::Node> layout = engine::ui::LayoutLoader::createNode(kSceneItemLayout);
+    engine::RefPtr<engine::Node> layout =
+        TabbedScreenLayout::attach(this, kSceneItemLayout, "ItemScene");
     if (!layout) {
-        engine::log("ItemScene: the layout \"%s\" cannot be read; no owned-items screen",
-                    kSceneItemLayout);
         return false;
     }
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    layout->setAnchorPoint(engine::Vec2::ANCHOR_TOP_LEFT);
-    layout->setPosition(0.0f, visible.height - kLayoutTopOffset);
-    addChild(layout);
-
     content_ = NodeLookup::seekWidgetByName(layout.get(), kNodeContent);
     listHeader_ = NodeLookup::seekNodeByName(layout.get(), kNodeListHeader);
     listBackground_ = NodeLookup::seekNodeByName(layout.get(), kNodeListBackground);
     for (int tab = 0; tab < ITEM_TAB_MAX; ++tab) {
-        tabButtons_[tab] =
-            NodeLookup::seekByName<engine::ui::Button>(layout.get(), kItemTabNames[tab]);
-        decorations_[tab] = NodeLookup::seekNodeByName(layout.get(), kItemDecorationNames[tab]);
-        if (engine::ui::Button* button = tabButtons_[tab]) {
-            const std::string picture = getFilePath(kItemTabPictures[tab]);
-            button->loadTextures(picture, picture, picture);
-            button->setPressedActionEnabled(true);
-        }
+        TabbedScreenLayout::bindTab(
+            layout.get(), {kItemTabNames[tab], kItemDecorationNames[tab], kItemTabPictures[tab]},
+            &tabButtons_[tab], &decorations_[tab]);
     }
     if (!content_) {
         engine::log("ItemScene: the layout has no \"%s\"; no owned-items screen", kNodeContent);
         return false;
     }
-    fitContentAboveBanner();
+    TabbedScreenLayout::fitContentAboveBanner(content_);
     return true;
-}
-
-void ItemScene::fitContentAboveBanner() {
-    engine::Node* parent = content_->getParent();
-    const float y0 =
-        parent ? parent->convertToWorldSpace(content_->getPosition()).y : content_->getPositionY();
-    const float d = kContentBottom - y0;
-    const engine::Size size = content_->getContentSize();
-    content_->setContentSize(engine::Size(size.width, size.height - d));
-    content_->setPosition(0.0f, content_->getPositionY() + d);
 }
 
 void ItemScene::createGrids() {

@@ -58,7 +58,6 @@ private:
     void createBanner();
     void createBackground();
     bool createLayout();
-    void fitContentAboveBanner();
     void createGrids();
     static void creditPurchase(const std::string& productId);
     static bool isValidTab(int tab);

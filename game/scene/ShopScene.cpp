@@ -19,6 +19,7 @@
 #include "game/scene/ItemPurchase.h"
 #include "game/scene/ShopConstants.h"
 #include "game/scene/TabAnimation.h"
+#include "game/scene/TabbedScreenLayout.h"
 #include "game/scene/TutorialGate.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MoveTiledSprite.h"
@@ -93,45 +94,25 @@ void ShopScene::createBackground() {
 }
 
 bool ShopScene::createLayout() {
-    engine::RefPtr<engine::Node> layout = engine::ui::LayoutLoader::createNode(kSceneShopLayout);
+    engine::RefPtr<engine::Node> layout =
+        TabbedScreenLayout::attach(this, kSceneShopLayout, "ShopScene");
     if (!layout) {
-        engine::log("ShopScene: the layout \"%s\" cannot be read; no shop", kSceneShopLayout);
         return false;
     }
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    layout->setAnchorPoint(engine::Vec2::ANCHOR_TOP_LEFT);
-    layout->setPosition(0.0f, visible.height - kLayoutTopOffset);
-    addChild(layout);
-
     content_ = NodeLookup::seekWidgetByName(layout.get(), kNodeContent);
     listHeader_ = NodeLookup::seekNodeByName(layout.get(), kNodeListHeader);
     listBackground_ = NodeLookup::seekNodeByName(layout.get(), kNodeListBackground);
     for (int tab = 0; tab < SHOP_TAB_MAX; ++tab) {
-        tabButtons_[tab] =
-            NodeLookup::seekByName<engine::ui::Button>(layout.get(), kShopTabNames[tab]);
-        decorations_[tab] = NodeLookup::seekNodeByName(layout.get(), kShopDecorationNames[tab]);
-        if (engine::ui::Button* button = tabButtons_[tab]) {
-            const std::string picture = getFilePath(kShopTabPictures[tab]);
-            button->loadTextures(picture, picture, picture);
-            button->setPressedActionEnabled(true);
-        }
+        TabbedScreenLayout::bindTab(
+            layout.get(), {kShopTabNames[tab], kShopDecorationNames[tab], kShopTabPictures[tab]},
+            &tabButtons_[tab], &decorations_[tab]);
     }
     if (!content_) {
         engine::log("ShopScene: the layout has no \"%s\"; no shop", kNodeContent);
         return false;
     }
-    fitContentAboveBanner();
+    TabbedScreenLayout::fitContentAboveBanner(content_);
     return true;
-}
-
-void ShopScene::fitContentAboveBanner() {
-    engine::Node* parent = content_->getParent();
-    const float y0 =
-        parent ? parent->convertToWorldSpace(content_->getPosition()).y : content_->getPositionY();
-    const float d = kContentBottom - y0;
-    const engine::Size size = content_->getContentSize();
-    content_->setContentSize(engine::Size(size.width, size.height - d));
-    content_->setPosition(0.0f, content_->getPositionY() + d);
 }
 
 engine::RefPtr<engine::Node> ShopScene::createTabView(int tab) const {

@@ -72,7 +72,6 @@ private:
     void createBanner();
     void createBackground();
     bool createLayout();
-    void fitContentAboveBanner();
     engine::RefPtr<engine::Node> createTabView(int tab) const;
     static void creditPurchase(const std::string& productId);
     static bool isValidTab(int tab);

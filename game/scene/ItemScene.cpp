@@ -5,7 +5,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/NodeLookup.h"
 #include "game/app/BackEventController.h"
 #include "game/platform/AdManager.h"

@@ -25,7 +25,7 @@ constexpr const char* kHelp =
     "\n"
     "options:\n"
     "  --save-dir DIR     where the save is kept (default $XDG_DATA_HOME/hamcage)\n"
-    "  --assets DIR       the assets directory (default: the source tree's assets)\n"
+    "  --assets DIR       the assets directory (default: the tree the build assembles)\n"
     "  --lang ja|en|zh    the device language (default: from the locale)\n"
     "  --now SECONDS      start the device clock at this Unix time\n"
     "  --seed N           seed the game's random draws (default: the current time)\n"

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Language.h"
 
 namespace engine {
 namespace {
@@ -23,14 +24,15 @@ bool isFile(const char* path) {
     return ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// The file fontconfig picks for the language "ja", when that file really covers Japanese.
-std::string fontconfigJapaneseFont() {
+// The file fontconfig picks for `language` ("ja", "zh-cn"), when that file really covers it.
+std::string fontconfigFont(const std::string& language) {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) {
         return {};
     }
     std::string path;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=ja"));
+    const std::string query = ":lang=" + language;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
     if (pattern) {
         FcConfigSubstitute(config, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
@@ -41,7 +43,7 @@ std::string fontconfigJapaneseFont() {
             FcLangSet* languages = nullptr;
             if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
                 FcPatternGetLangSet(match, FC_LANG, 0, &languages) == FcResultMatch &&
-                FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ja")) ==
+                FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>(language.c_str())) ==
                     FcLangEqual) {
                 path = reinterpret_cast<const char*>(file);
             }
@@ -73,7 +75,7 @@ const std::string& FontCache::systemFontPath() {
         return systemFontPath_;
     }
     systemFontLookedUp_ = true;
-    systemFontPath_ = fontconfigJapaneseFont();
+    systemFontPath_ = fontconfigFont("ja");
     for (const char* candidate : kJapaneseFontFiles) {
         if (!systemFontPath_.empty()) {
             break;
@@ -89,8 +91,20 @@ const std::string& FontCache::systemFontPath() {
     return systemFontPath_;
 }
 
+const std::string& FontCache::chineseFontPath() {
+    if (!chineseFontLookedUp_) {
+        chineseFontLookedUp_ = true;
+        chineseFontPath_ = fontconfigFont("zh-cn");
+    }
+    return chineseFontPath_;
+}
+
 std::string FontCache::resolve(const std::string& name) {
     if (name.empty()) {
+        // A Japanese face lacks many simplified characters, so Chinese devices get their own.
+        if (Language::getCurrentLanguage() == LanguageType::CHINESE && !chineseFontPath().empty()) {
+            return chineseFontPath();
+        }
         return systemFontPath();
     }
     std::string path = FileUtils::getInstance()->fullPathForFilename(name);

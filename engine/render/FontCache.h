@@ -9,13 +9,15 @@
 namespace engine {
 
 // The TrueType fonts labels draw with, opened once per file, size and outline width. The
-// empty font name means the system font, which covers Japanese.
+// empty font name means the system font, which covers Japanese, or on a Chinese device the
+// face fontconfig picks for Chinese when there is one.
 class FontCache {
 public:
     static FontCache* getInstance();
 
-    // The file a font name stands for: the system font for "", otherwise the file found
-    // through FileUtils; empty, with a log line, when there is none.
+    // The file a font name stands for: the system font for "" (the Chinese one on a Chinese
+    // device), otherwise the file found through FileUtils; empty, with a log line, when there
+    // is none.
     std::string resolve(const std::string& name);
     // Null, with a log line, when the font cannot be opened at that size.
     TTF_Font* font(const std::string& path, int size, int outline);
@@ -23,6 +25,8 @@ public:
     // fontconfig's choice for Japanese, else the first of the usual Debian font files that
     // exists; empty (logged once) when the system has none.
     const std::string& systemFontPath();
+    // fontconfig's choice for simplified Chinese; empty when no face covers it.
+    const std::string& chineseFontPath();
 
 private:
     FontCache();
@@ -30,6 +34,8 @@ private:
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
     std::string systemFontPath_;
     bool systemFontLookedUp_ = false;
+    std::string chineseFontPath_;
+    bool chineseFontLookedUp_ = false;
     bool ready_ = false;
 };
 

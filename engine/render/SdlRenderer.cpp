@@ -27,31 +27,6 @@ std::uint8_t unpremultiply(std::uint8_t channel, std::uint8_t alpha) {
     return static_cast<std::uint8_t>(value > 255 ? 255 : value);
 }
 
-// An edge along a pixel axis that runs along the other texture axis.
-bool isTurnedEdge(const SDL_Vertex& a, const SDL_Vertex& b) {
-    const bool sameX = a.position.x == b.position.x;
-    const bool sameY = a.position.y == b.position.y;
-    if (sameX && !sameY) {
-        return a.tex_coord.x != b.tex_coord.x;
-    }
-    if (sameY && !sameX) {
-        return a.tex_coord.y != b.tex_coord.y;
-    }
-    return false;
-}
-
-bool isTurnedUpright(const SDL_Vertex* vertices, int count, const int* triangle) {
-    for (int i = 0; i < 3; ++i) {
-        if (triangle[i] < 0 || triangle[i] >= count) {
-            return false;
-        }
-    }
-    const SDL_Vertex& a = vertices[triangle[0]];
-    const SDL_Vertex& b = vertices[triangle[1]];
-    const SDL_Vertex& c = vertices[triangle[2]];
-    return isTurnedEdge(a, b) || isTurnedEdge(b, c) || isTurnedEdge(c, a);
-}
-
 }  // namespace
 
 // --- Making one -------------------------------------------------------------------------------
@@ -62,16 +37,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int width, int height) 
         return nullptr;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFramePixelFormat);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
-        log("SdlRenderer: no software renderer for a %d x %d frame: %s", width, height,
-            SDL_GetError());
-        if (surface) {
-            SDL_FreeSurface(surface);
-        }
+    if (!surface) {
+        log("SdlRenderer: no %d x %d frame in memory: %s", width, height, SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, nullptr, width, height));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, surface, nullptr, width, height));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
@@ -115,25 +85,31 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Windo
       window_(window),
       frameWidth_(width),
       frameHeight_(height) {
+    frame_ = frameTarget();
+    if (!renderer_) {
+        return;  // headless
+    }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        if (window_) {
-            log("SdlRenderer: drawing %d x %d pixels with the %s renderer", width, height,
-                info.name);
-        }
+        log("SdlRenderer: drawing %d x %d pixels with the %s renderer%s", width, height, info.name,
+            software_ ? " (frames drawn in memory)" : "");
     }
+    // Without a graphics card the window shows frames drawn in memory, as headless ones are:
+    // the same pixels, and faster than SDL's own software drawing.
+    inMemory_ = software_;
     // Plain colour fills blend like pictures do.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    frame_ = frameTarget();
 }
 
 SdlRenderer::~SdlRenderer() {
-    Texture2D::releaseDeviceTextures(renderer_);
-    if (frameTexture_) {
-        SDL_DestroyTexture(frameTexture_);
+    if (renderer_) {
+        Texture2D::releaseDeviceTextures(renderer_);
+        if (frameTexture_) {
+            SDL_DestroyTexture(frameTexture_);
+        }
+        SDL_DestroyRenderer(renderer_);
     }
-    SDL_DestroyRenderer(renderer_);
     if (surface_) {
         SDL_FreeSurface(surface_);
     }
@@ -143,8 +119,24 @@ bool SdlRenderer::makeFrameTexture() {
     if (frameTexture_) {
         SDL_DestroyTexture(frameTexture_);
     }
-    frameTexture_ = SDL_CreateTexture(renderer_, kFramePixelFormat, SDL_TEXTUREACCESS_TARGET,
-                                      frameWidth_, frameHeight_);
+    if (inMemory_) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32, kFramePixelFormat);
+        if (!surface) {
+            log("SdlRenderer: no %d x %d frame in memory: %s", frameWidth_, frameHeight_,
+                SDL_GetError());
+            return false;
+        }
+        if (surface_) {
+            SDL_FreeSurface(surface_);
+        }
+        surface_ = surface;
+        rasterizer_.setTarget(nullptr, nullptr);
+    }
+    // A window drawn in memory gets each frame copied into a streaming texture.
+    const int access = inMemory_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
+    frameTexture_ =
+        SDL_CreateTexture(renderer_, kFramePixelFormat, access, frameWidth_, frameHeight_);
     if (!frameTexture_) {
         log("SdlRenderer: no %d x %d frame texture: %s", frameWidth_, frameHeight_, SDL_GetError());
         return false;
@@ -184,7 +176,16 @@ const SdlRenderer::Target& SdlRenderer::currentTarget() const {
     return targets_.empty() ? frame_ : targets_.back();
 }
 
+SDL_Surface* SdlRenderer::memoryTarget(const Target& target) const {
+    return target.texture ? target.texture->memoryPixels() : surface_;
+}
+
 void SdlRenderer::bind(const Target& target) {
+    if (inMemory_) {
+        const SDL_Rect clip{target.clip[0], target.clip[1], target.clip[2], target.clip[3]};
+        rasterizer_.setTarget(memoryTarget(target), target.clipped ? &clip : nullptr);
+        return;
+    }
     SDL_Texture* texture =
         target.texture ? target.texture->deviceTexture(renderer_) : frameTexture_;
     SDL_SetRenderTarget(renderer_, texture);
@@ -204,19 +205,25 @@ void SdlRenderer::beginFrame() {
     }
     frame_ = frameTarget();
     bind(frame_);
+    if (inMemory_) {
+        SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::endFrame() {
-    if (window_) {
+    if (window_ && inMemory_) {
+        SDL_UpdateTexture(frameTexture_, nullptr, surface_->pixels, surface_->pitch);
+        SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    } else if (window_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
         bind(currentTarget());
-    } else {
-        SDL_RenderFlush(renderer_);
     }
 }
 
@@ -226,8 +233,14 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices
         return;
     }
     const Target& target = currentTarget();
+    SDL_Surface* memoryTexture = nullptr;
     SDL_Texture* deviceTexture = nullptr;
-    if (texture) {
+    if (texture && inMemory_) {
+        memoryTexture = texture->memoryPixels();
+        if (!memoryTexture) {
+            return;
+        }
+    } else if (texture) {
         deviceTexture = texture->deviceTexture(renderer_);
         if (!deviceTexture) {
             return;
@@ -247,31 +260,17 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices
         out.tex_coord.x = in.texCoord.x;
         out.tex_coord.y = in.texCoord.y;
     }
-    if (!software_ || !deviceTexture) {
-        SDL_RenderGeometry(renderer_, deviceTexture, vertexBuffer_.data(), vertexCount, indices,
-                           indexCount);
+    if (inMemory_) {
+        rasterizer_.drawTriangles(memoryTexture, vertexBuffer_.data(), vertexCount, indices,
+                                  indexCount);
         return;
     }
-    // SDL's software renderer copies two triangles that make an upright rectangle as a
-    // rectangle, and then shows a picture turned a quarter (x along the texture's v) in the
-    // wrong order of corners. Such triangles go one at a time, which it draws as triangles.
-    int run = 0;
-    for (int i = 0; i + 2 < indexCount; i += 3) {
-        if (!isTurnedUpright(vertexBuffer_.data(), vertexCount, indices + i)) {
-            continue;
-        }
-        if (i > run) {
-            SDL_RenderGeometry(renderer_, deviceTexture, vertexBuffer_.data(), vertexCount,
-                               indices + run, i - run);
-        }
-        SDL_RenderGeometry(renderer_, deviceTexture, vertexBuffer_.data(), vertexCount, indices + i,
-                           3);
-        run = i + 3;
-    }
-    if (run < indexCount) {
-        SDL_RenderGeometry(renderer_, deviceTexture, vertexBuffer_.data(), vertexCount,
-                           indices + run, indexCount - run);
-    }
+    drawOnDevice(deviceTexture, indices, indexCount);
+}
+
+void SdlRenderer::drawOnDevice(SDL_Texture* deviceTexture, const int* indices, int indexCount) {
+    SDL_RenderGeometry(renderer_, deviceTexture, vertexBuffer_.data(),
+                       static_cast<int>(vertexBuffer_.size()), indices, indexCount);
 }
 
 void SdlRenderer::resizeFrame(int width, int height) {
@@ -283,24 +282,16 @@ void SdlRenderer::resizeFrame(int width, int height) {
     if (window_) {
         makeFrameTexture();
     } else {
-        // A software renderer draws into one surface for good: make both anew.
         SDL_Surface* surface =
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFramePixelFormat);
-        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        if (!renderer) {
+        if (!surface) {
             log("SdlRenderer: cannot resize the frame to %d x %d: %s", width, height,
                 SDL_GetError());
-            if (surface) {
-                SDL_FreeSurface(surface);
-            }
             return;
         }
-        Texture2D::releaseDeviceTextures(renderer_);
-        SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
-        renderer_ = renderer;
         surface_ = surface;
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        rasterizer_.setTarget(nullptr, nullptr);
     }
     targets_.clear();
     frame_ = frameTarget();
@@ -325,6 +316,9 @@ PixelBuffer SdlRenderer::readBound(int width, int height) {
 }
 
 PixelBuffer SdlRenderer::readFrame() {
+    if (inMemory_) {
+        return PixelBuffer::fromSurface(surface_);
+    }
     SDL_SetRenderTarget(renderer_, frameTexture_);
     PixelBuffer frame = readBound(frameWidth_, frameHeight_);
     bind(currentTarget());
@@ -347,7 +341,10 @@ bool SdlRenderer::pushTarget(Texture2D* target) {
         log("SdlRenderer: only a render target can be drawn into");
         return false;
     }
-    if (!target->deviceTexture(renderer_)) {
+    if (inMemory_ && !target->memoryPixels()) {
+        return false;
+    }
+    if (!inMemory_ && !target->deviceTexture(renderer_)) {
         bind(currentTarget());
         return false;
     }
@@ -374,6 +371,13 @@ void SdlRenderer::clearTarget(const Color4B& color) {
         fill = Color4B(premultiply(color.r, color.a), premultiply(color.g, color.a),
                        premultiply(color.b, color.a), color.a);
     }
+    if (inMemory_) {
+        if (SDL_Surface* surface = memoryTarget(currentTarget())) {
+            SDL_FillRect(surface, nullptr,
+                         SDL_MapRGBA(surface->format, fill.r, fill.g, fill.b, fill.a));
+        }
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
     SDL_RenderClear(renderer_);
 }
@@ -382,13 +386,18 @@ PixelBuffer SdlRenderer::readTarget(Texture2D* target) {
     if (!target || !target->isRenderTarget()) {
         return PixelBuffer();
     }
-    SDL_Texture* texture = target->deviceTexture(renderer_);
-    if (!texture) {
-        return PixelBuffer();
+    PixelBuffer pixels;
+    if (inMemory_) {
+        pixels = PixelBuffer::fromSurface(target->memoryPixels());
+    } else {
+        SDL_Texture* texture = target->deviceTexture(renderer_);
+        if (!texture) {
+            return PixelBuffer();
+        }
+        SDL_SetRenderTarget(renderer_, texture);
+        pixels = readBound(target->getPixelsWide(), target->getPixelsHigh());
+        bind(currentTarget());
     }
-    SDL_SetRenderTarget(renderer_, texture);
-    PixelBuffer pixels = readBound(target->getPixelsWide(), target->getPixelsHigh());
-    bind(currentTarget());
     for (int row = 0; row < pixels.getHeight(); ++row) {
         for (int x = 0; x < pixels.getWidth(); ++x) {
             const Color4B c = pixels.at(x, row);

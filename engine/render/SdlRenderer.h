@@ -6,6 +6,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Renderer.h"
 
@@ -17,11 +18,13 @@ struct SDL_Window;
 
 namespace engine {
 
-// Draws frames with SDL2: into a window (a hardware renderer where one exists), or headless
-// with the software renderer into a picture in memory, which needs no display. Either way the
-// frame is a picture the size of the output in pixels; the director's view decides where the
-// design area lies in it (show-all leaves black bars), and nothing is drawn outside that area.
-// A frame can be read back and saved at any time.
+// Draws frames with SDL2. A window with a graphics card draws with SDL's hardware renderer.
+// Everywhere else (headless, with no display needed, or a window without a graphics card) our
+// own software rasterizer draws the frame into a picture in memory, by the same rules as a
+// graphics card, and a window shows that picture. Either way the frame is a picture the size of
+// the output in pixels; the director's view decides where the design area lies in it (show-all
+// leaves black bars), and nothing is drawn outside that area. A frame can be read back and
+// saved at any time.
 class SdlRenderer : public Renderer {
 public:
     // --- Making one -----------------------------------------------------------------------
@@ -52,6 +55,7 @@ public:
 
     bool isSoftware() const { return software_; }
     bool isWindowed() const { return window_ != nullptr; }
+    // The window's SDL renderer; null when headless.
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
 
     // --- Render targets -------------------------------------------------------------------
@@ -86,14 +90,18 @@ private:
     void bind(const Target& target);
     bool makeFrameTexture();
     PixelBuffer readBound(int width, int height);
+    void drawOnDevice(SDL_Texture* texture, const int* indices, int indexCount);
+    SDL_Surface* memoryTarget(const Target& target) const;
 
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // headless: the frame itself
-    SDL_Window* window_ = nullptr;    // windowed: the frame is drawn into frameTexture_
+    SDL_Surface* surface_ = nullptr;  // in memory: the frame itself
+    SoftwareRasterizer rasterizer_;   // in memory: what draws into it
+    SDL_Window* window_ = nullptr;    // windowed: the frame is shown through frameTexture_
     SDL_Texture* frameTexture_ = nullptr;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
-    bool software_ = true;
+    bool software_ = true;  // SDL's software renderer (no graphics card)
+    bool inMemory_ = true;  // frames drawn by rasterizer_ into surface_: headless, or software
     Target frame_;
     std::vector<Target> targets_;
     std::vector<SDL_Vertex> vertexBuffer_;

@@ -137,7 +137,7 @@ SDL_Texture* Texture2D::deviceTexture(SDL_Renderer* renderer) {
             texture_ = SDL_CreateTextureFromSurface(renderer, surface);
             if (surface != surface_) {
                 SDL_FreeSurface(surface);
-            } else if (texture_ && !path_.empty()) {
+            } else if (texture_ && !path_.empty() && !keepMemoryPixels_) {
                 // The file can be read again should another renderer need the picture.
                 SDL_FreeSurface(surface_);
                 surface_ = nullptr;
@@ -153,6 +153,25 @@ SDL_Texture* Texture2D::deviceTexture(SDL_Renderer* renderer) {
     prepare(texture_);
     owner_ = renderer;
     return texture_;
+}
+
+SDL_Surface* Texture2D::memoryPixels() {
+    keepMemoryPixels_ = true;
+    if (surface_ || memoryFailed_) {
+        return surface_;
+    }
+    if (renderTarget_) {
+        // Zeroed: transparent black.
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kPixelFormat);
+    } else {
+        surface_ = loadSurface();
+    }
+    if (!surface_) {
+        memoryFailed_ = true;
+        log("Texture2D: cannot have the %d x %d picture%s%s in memory: %s", width_, height_,
+            path_.empty() ? "" : " of ", path_.c_str(), SDL_GetError());
+    }
+    return surface_;
 }
 
 }  // namespace engine

@@ -12,9 +12,11 @@ struct SDL_Texture;
 
 namespace engine {
 
-// A picture that nodes draw: one pixel per point. It lives in memory until a renderer first
-// draws it, then on that renderer (a picture from a file gives its memory copy up then and is
-// read again if another renderer needs it). A render target exists only on the renderer.
+// A picture that nodes draw: one pixel per point. It lives in memory until a window's renderer
+// first draws it, then on that renderer (a picture from a file gives its memory copy up then and
+// is read again if another renderer needs it). Headless renderers draw from and into the memory
+// copy, which stays once one has asked for it. A render target drawn by a window's renderer
+// exists only there; one drawn headless, only in memory.
 class Texture2D : public Ref {
 public:
     // Takes the surface, whatever its format; null when it is null or cannot be converted.
@@ -40,6 +42,10 @@ public:
     SDL_Texture* deviceTexture(SDL_Renderer* renderer);
     // Every texture forgets what it made on `renderer`, which is going away.
     static void releaseDeviceTextures(SDL_Renderer* renderer);
+    // The picture in memory (ARGB8888, straight alpha; a render target's colours multiplied by
+    // alpha), read again from its file when it was given up; a render target's starts
+    // transparent black. Null (with a log line the first time) when it cannot be had.
+    SDL_Surface* memoryPixels();
 
 protected:
     Texture2D(int width, int height);
@@ -58,6 +64,8 @@ private:
     SDL_Renderer* owner_ = nullptr;
     // Where making the texture failed, so that the failure is logged once, not every frame.
     SDL_Renderer* failedOn_ = nullptr;
+    bool keepMemoryPixels_ = false;
+    bool memoryFailed_ = false;
 };
 
 }  // namespace engine

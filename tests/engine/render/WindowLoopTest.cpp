@@ -8,6 +8,8 @@
 #include "EngineFixture.h"
 #include "TestPictures.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerKeyboard.h"
@@ -21,12 +23,18 @@ namespace {
 using namespace engine;
 using enginetest::EngineFixture;
 
-// A real window on SDL's dummy video driver: no display needed, and unlike the offscreen
-// driver it loads no EGL library whose leaks the sanitizer build would report.
+// A real window on SDL's offscreen video driver, so that no display is needed.
 class WindowLoopTest : public EngineFixture {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa's GL drivers, which SDL loads for a window's hardware renderer, leave
+        // allocations behind when SDL unloads them at quit, and the leak checker cannot even
+        // name them then. Under it the windows draw with SDL's software renderer instead.
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+#endif
         EngineFixture::SetUp();
         WindowLoop::Options options;
         options.width = 320;  // half the design size
@@ -36,6 +44,7 @@ protected:
     }
     void TearDown() override {
         loop_.reset();
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         NotificationCenter::getInstance()->removeAllObservers(observer_.get());
         EngineFixture::TearDown();
     }
@@ -157,6 +166,61 @@ TEST_F(WindowLoopTest, AResizedWindowKeepsTheWholeDesignAreaInView) {
     // The design area is as high as the window.
     EXPECT_EQ(frame.at(200, 1), enginetest::kWhite);
     EXPECT_EQ(frame.at(200, 398), enginetest::kWhite);
+}
+
+// Without a graphics card the window shows exactly what a headless frame draws.
+TEST_F(WindowLoopTest, AWindowWithoutAGraphicsCardShowsTheHeadlessPixels) {
+    loop_.reset();
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    WindowLoop::Options options;
+    options.width = 320;
+    options.height = 568;
+    loop_ = std::make_unique<WindowLoop>(options);
+    ASSERT_TRUE(loop_->open());
+    ASSERT_TRUE(loop_->getRenderer()->isSoftware());
+
+    scene()->addChild(LayerColor::create(Color4B(40, 90, 60, 255)));
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int row = 0; row < 16; ++row) {
+        for (int x = 0; x < 16; ++x) {
+            static_cast<Uint32*>(picture->pixels)[row * picture->pitch / 4 + x] =
+                0xC0000000u | (static_cast<Uint32>(x) * 16u << 16) |
+                (static_cast<Uint32>(row) * 16u << 8) | 0x80u;
+        }
+    }
+    RefPtr<Sprite> sprite = Sprite::createWithTexture(Texture2D::createWithSurface(picture));
+    sprite->setPosition(300, 600);
+    sprite->setScale(9.5f);
+    sprite->setRotation(33);
+    sprite->setOpacity(200);
+    scene()->addChild(sprite);
+    Director::getInstance()->mainLoop(1.0 / 60);
+
+    // What the window shows, read back from it.
+    SDL_Renderer* window = loop_->getRenderer()->getSdlRenderer();
+    SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(0, 320, 568, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(SDL_RenderReadPixels(window, nullptr, SDL_PIXELFORMAT_ARGB8888, shown->pixels,
+                                   shown->pitch),
+              0)
+        << SDL_GetError();
+    const PixelBuffer windowFrame = PixelBuffer::fromSurface(shown);
+    SDL_FreeSurface(shown);
+
+    std::unique_ptr<SdlRenderer> headless = SdlRenderer::createHeadless(320, 568);
+    Director::getInstance()->setRenderer(headless.get());
+    Director::getInstance()->mainLoop(0);
+    const PixelBuffer headlessFrame = headless->readFrame();
+    Director::getInstance()->setRenderer(loop_->getRenderer());
+
+    int differing = 0;
+    for (int row = 0; row < 568; ++row) {
+        for (int x = 0; x < 320; ++x) {
+            differing += windowFrame.at(x, row) != headlessFrame.at(x, row);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // And it is a real picture: the sprite's corner colours differ from the layer.
+    EXPECT_NE(windowFrame.at(150, 284), windowFrame.at(10, 10));
 }
 
 }  // namespace

@@ -1,0 +1,577 @@
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+// Corners are snapped to 1/256 of a pixel, as graphics cards do, so that coverage is decided
+// exactly in integers.
+constexpr int kSubpixelBits = 8;
+constexpr std::int64_t kSubpixel = std::int64_t{1} << kSubpixelBits;
+constexpr std::int64_t kHalfPixel = kSubpixel / 2;
+// Corners farther out than this many pixels are not drawn; it keeps the edge sums in 64 bits.
+constexpr double kFarthest = 1 << 20;
+// Texel positions are stepped in 32.32 fixed point.
+constexpr int kTexelFractionBits = 32;
+constexpr double kTexelOne = 4294967296.0;
+// Texture coordinates whose texel lies farther out than this are absurd.
+constexpr double kFarthestTexel = 1 << 24;
+
+// x * y / 255, rounded, for 8-bit x and y.
+inline std::uint32_t mul255(std::uint32_t x, std::uint32_t y) {
+    const std::uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Blends an ARGB colour `src` (its alpha ignored) with alpha `a` over `dst`, one rounding per
+// channel: two channels per multiplication, in 16-bit lanes that cannot overflow (255 * 255 + the
+// rounding stays below 65536).
+inline std::uint32_t blendPacked(std::uint32_t dst, std::uint32_t src, std::uint32_t a) {
+    constexpr std::uint32_t kLanes = 0x00FF00FFu;
+    constexpr std::uint32_t kHalf = 0x00800080u;
+    const std::uint32_t rest = 255 - a;
+    std::uint32_t rb = (src & kLanes) * a + (dst & kLanes) * rest + kHalf;
+    rb = ((rb + ((rb >> 8) & kLanes)) >> 8) & kLanes;
+    // Alpha: a * 255 + d * (1 - a), so the source's alpha lane is 255.
+    std::uint32_t ag =
+        (0x00FF0000u | ((src >> 8) & 0xFFu)) * a + ((dst >> 8) & kLanes) * rest + kHalf;
+    ag = ((ag + ((ag >> 8) & kLanes)) >> 8) & kLanes;
+    return rb | (ag << 8);
+}
+
+struct Point {
+    std::int64_t x;
+    std::int64_t y;
+};
+
+// floor(a / b) for b > 0.
+std::int64_t floorDivide(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b < 0) ? q - 1 : q;
+}
+
+// One edge a -> b of a triangle wound so that its inside has positive edge values. A pixel
+// centre exactly on a top or a left edge is inside; on any other edge it is outside. It walks
+// down the rows, keeping the column where the inside ends exactly, in integers, without a
+// division per row.
+class Edge {
+public:
+    Edge(const Point& a, const Point& b) : dx_(b.x - a.x), dy_(b.y - a.y), ax_(a.x), ay_(a.y) {
+        const bool topLeft = dy_ < 0 || (dy_ == 0 && dx_ > 0);
+        bias_ = topLeft ? 0 : -1;
+        // The edge value at column X of a row is m - dy * 256 * X; inside means it is not
+        // negative. m grows by dx * 256 from row to row.
+        divisor_ = (dy_ < 0 ? -dy_ : dy_) * kSubpixel;
+        increase_ = dx_ * kSubpixel;
+        if (divisor_ > 0) {
+            increaseQuotient_ = floorDivide(increase_, divisor_);
+            increaseRemainder_ = increase_ - increaseQuotient_ * divisor_;
+        }
+    }
+
+    void startAt(int row) {
+        const std::int64_t centreY = row * kSubpixel + kHalfPixel;
+        m_ = dx_ * (centreY - ay_) - dy_ * (kHalfPixel - ax_) + bias_;
+        if (divisor_ > 0) {
+            quotient_ = floorDivide(m_, divisor_);
+            remainder_ = m_ - quotient_ * divisor_;
+        }
+    }
+
+    void nextRow() {
+        m_ += increase_;
+        if (divisor_ > 0) {
+            quotient_ += increaseQuotient_;
+            remainder_ += increaseRemainder_;
+            if (remainder_ >= divisor_) {
+                remainder_ -= divisor_;
+                ++quotient_;
+            }
+        }
+    }
+
+    // Narrows [first, last] to the columns of the current row inside this edge.
+    void narrow(int& first, int& last) const {
+        if (dy_ == 0) {
+            if (m_ < 0) {
+                last = first - 1;
+            }
+        } else if (dy_ > 0) {
+            // Inside up to floor(m / divisor).
+            if (quotient_ < last) {
+                last = quotient_ < first ? first - 1 : static_cast<int>(quotient_);
+            }
+        } else {
+            // Inside from ceil(-m / divisor) = -floor(m / divisor).
+            const std::int64_t from = -quotient_;
+            if (from > first) {
+                first = from > last ? last + 1 : static_cast<int>(from);
+            }
+        }
+    }
+
+private:
+    std::int64_t dx_;
+    std::int64_t dy_;
+    std::int64_t ax_;
+    std::int64_t ay_;
+    std::int64_t bias_;
+    std::int64_t divisor_ = 0;
+    std::int64_t increase_ = 0;
+    std::int64_t increaseQuotient_ = 0;
+    std::int64_t increaseRemainder_ = 0;
+    std::int64_t m_ = 0;
+    std::int64_t quotient_ = 0;
+    std::int64_t remainder_ = 0;  // m - quotient * divisor, in [0, divisor)
+};
+
+// A value that varies linearly over the triangle, as a function of the pixel position.
+struct Gradient {
+    double atOrigin = 0.0;  // at pixel (0, 0)
+    double perX = 0.0;
+    double perY = 0.0;
+
+    double at(double x, double y) const { return atOrigin + perX * x + perY * y; }
+};
+
+// The plane through three values at three corners (in pixels).
+Gradient gradientOf(const double x[3], const double y[3], const double value[3]) {
+    const double e1x = x[1] - x[0], e1y = y[1] - y[0];
+    const double e2x = x[2] - x[0], e2y = y[2] - y[0];
+    const double det = e1x * e2y - e1y * e2x;
+    const double d1 = value[1] - value[0], d2 = value[2] - value[0];
+    Gradient g;
+    g.perX = (d1 * e2y - d2 * e1y) / det;
+    g.perY = (d2 * e1x - d1 * e2x) / det;
+    g.atOrigin = value[0] - g.perX * x[0] - g.perY * y[0];
+    return g;
+}
+
+// Where and how a triangle samples its picture.
+struct Sampler {
+    const std::uint32_t* pixels = nullptr;
+    int pitch = 0;  // in pixels
+    Gradient u;     // in texels
+    Gradient v;
+    int minX = 0, maxX = 0;  // texels the triangle may show: the ones its corners span
+    int minY = 0, maxY = 0;
+
+    std::uint32_t texelInside(std::int64_t tu, std::int64_t tv) const {
+        return pixels[static_cast<int>(tv >> kTexelFractionBits) * pitch +
+                      static_cast<int>(tu >> kTexelFractionBits)];
+    }
+    bool isInside(std::int64_t tu, std::int64_t tv) const {
+        const std::int64_t x = tu >> kTexelFractionBits;
+        const std::int64_t y = tv >> kTexelFractionBits;
+        return x >= minX && x <= maxX && y >= minY && y <= maxY;
+    }
+    std::uint32_t texel(std::int64_t tu, std::int64_t tv) const {
+        int x = static_cast<int>(tu >> kTexelFractionBits);
+        int y = static_cast<int>(tv >> kTexelFractionBits);
+        x = x < minX ? minX : (x > maxX ? maxX : x);
+        y = y < minY ? minY : (y > maxY ? maxY : y);
+        return pixels[y * pitch + x];
+    }
+};
+
+// The texels between texture coordinates `low` and `high` of a picture `size` texels long.
+void texelRange(double low, double high, int size, int& first, int& last) {
+    // A little slack: coordinates made as n / size in floats land a hair off n.
+    constexpr double kSlack = 1.0 / 1024.0;
+    first = static_cast<int>(std::floor(low * size + kSlack));
+    last = static_cast<int>(std::ceil(high * size - kSlack)) - 1;
+    first = std::clamp(first, 0, size - 1);
+    last = std::clamp(last, first, size - 1);
+}
+
+struct Colour {
+    std::uint32_t r, g, b, a;
+
+    bool isWhite() const { return r == 255 && g == 255 && b == 255 && a == 255; }
+    std::uint32_t argb() const { return (a << 24) | (r << 16) | (g << 8) | b; }
+};
+
+// Asks for the pixels of the row below early: rows lie a frame's width apart, too far for the
+// processor to guess, and waiting for them costs more than blending.
+inline void prefetchRow(const std::uint8_t* row, int count) {
+    constexpr int kLine = 64;
+    for (int offset = 0; offset < count * 4; offset += kLine) {
+        __builtin_prefetch(row + offset, 1);
+    }
+}
+
+// Rows are drawn in two passes through a short buffer: the texels are fetched first, then
+// multiplied and blended, which is simple enough to do several pixels at a time.
+constexpr int kChunk = 256;
+
+// The texels of `count` pixels of a row, from texel position (tu, tv) in steps.
+template <bool kClamp>
+void fetchTexels(std::uint32_t* out, int count, const Sampler& sampler, std::int64_t tu,
+                 std::int64_t tv, std::int64_t stepU, std::int64_t stepV) {
+    if (!kClamp && stepV == 0) {
+        // An upright picture reads along one texel row.
+        const std::uint32_t* row =
+            sampler.pixels + static_cast<int>(tv >> kTexelFractionBits) * sampler.pitch;
+        for (int i = 0; i < count; ++i, tu += stepU) {
+            out[i] = row[tu >> kTexelFractionBits];
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i, tu += stepU, tv += stepV) {
+        out[i] = kClamp ? sampler.texel(tu, tv) : sampler.texelInside(tu, tv);
+    }
+}
+
+// Multiplies one straight-alpha ARGB pixel by `tint` and blends it over `dst`.
+inline std::uint32_t blendPixel(std::uint32_t dst, std::uint32_t src, const Colour& tint,
+                                bool tinted) {
+    std::uint32_t a = src >> 24;
+    if (tinted) {
+        a = mul255(a, tint.a);
+        src = (mul255((src >> 16) & 0xFF, tint.r) << 16) |
+              (mul255((src >> 8) & 0xFF, tint.g) << 8) | mul255(src & 0xFF, tint.b);
+    }
+    if (a == 0) {
+        return dst;
+    }
+    return a == 255 ? (0xFF000000u | src) : blendPacked(dst, src, a);
+}
+
+#if defined(__SSE2__)
+// x / 255 rounded, for x = y + 128 with y at most 255 * 255, in each 16-bit lane.
+inline __m128i divide255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels at once, with the same arithmetic (and so the same result) as blendPixel.
+void blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,
+              bool tinted) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    // Lanes in memory order of an ARGB pixel: b, g, r, a.
+    const auto t = [](std::uint32_t c) { return static_cast<short>(c); };
+    const __m128i tint16 = _mm_set_epi16(t(tint.a), t(tint.r), t(tint.g), t(tint.b), t(tint.a),
+                                         t(tint.r), t(tint.g), t(tint.b));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i alpha = _mm_and_si128(s, alphaBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) {
+            continue;  // all four transparent
+        }
+        if (!tinted && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBytes)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+            continue;
+        }
+        __m128i low = _mm_unpacklo_epi8(s, zero);
+        __m128i high = _mm_unpackhi_epi8(s, zero);
+        if (tinted) {
+            low = divide255(_mm_add_epi16(_mm_mullo_epi16(low, tint16), half));
+            high = divide255(_mm_add_epi16(_mm_mullo_epi16(high, tint16), half));
+        }
+        const __m128i alphaLow = _mm_shufflehi_epi16(_mm_shufflelo_epi16(low, 0xFF), 0xFF);
+        const __m128i alphaHigh = _mm_shufflehi_epi16(_mm_shufflelo_epi16(high, 0xFF), 0xFF);
+        // The alpha lanes blend 255 with the alpha below: a + d * (1 - a).
+        low = _mm_or_si128(low, alphaLanes);
+        high = _mm_or_si128(high, alphaLanes);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i below = _mm_unpacklo_epi8(d, zero);
+        const __m128i belowHigh = _mm_unpackhi_epi8(d, zero);
+        const __m128i outLow = divide255(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(low, alphaLow),
+                                        _mm_mullo_epi16(below, _mm_sub_epi16(full, alphaLow))),
+                          half));
+        const __m128i outHigh = divide255(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(high, alphaHigh),
+                                        _mm_mullo_epi16(belowHigh, _mm_sub_epi16(full, alphaHigh))),
+                          half));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(outLow, outHigh));
+    }
+    for (; i < count; ++i) {
+        dst[i] = blendPixel(dst[i], src[i], tint, tinted);
+    }
+}
+#else
+void blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,
+              bool tinted) {
+    for (int i = 0; i < count; ++i) {
+        dst[i] = blendPixel(dst[i], src[i], tint, tinted);
+    }
+}
+#endif
+
+// One row of a textured triangle with one colour. Samples are clamped to the texels the
+// triangle may show only when the row's first or last one falls outside them (they are
+// linear in between, so the rest then lie inside).
+void drawTexturedRow(std::uint32_t* dst, int count, const Sampler& sampler, std::int64_t tu,
+                     std::int64_t tv, std::int64_t stepU, std::int64_t stepV,
+                     const Colour& colour) {
+    const std::int64_t lastU = tu + stepU * (count - 1);
+    const std::int64_t lastV = tv + stepV * (count - 1);
+    const bool clamp = !sampler.isInside(tu, tv) || !sampler.isInside(lastU, lastV);
+    const bool tinted = !colour.isWhite();
+    alignas(16) std::uint32_t texels[kChunk];
+    for (int done = 0; done < count; done += kChunk) {
+        const int n = std::min(kChunk, count - done);
+        if (clamp) {
+            fetchTexels<true>(texels, n, sampler, tu, tv, stepU, stepV);
+        } else {
+            fetchTexels<false>(texels, n, sampler, tu, tv, stepU, stepV);
+        }
+        blendRow(dst + done, texels, n, colour, tinted);
+        tu += stepU * n;
+        tv += stepV * n;
+    }
+}
+
+// One row of an untextured triangle with one colour.
+void fillRow(std::uint32_t* dst, int count, const Colour& colour) {
+    if (colour.a == 255) {
+        std::fill(dst, dst + count, colour.argb());
+        return;
+    }
+    alignas(16) std::uint32_t fill[kChunk];
+    std::fill(fill, fill + std::min(kChunk, count), colour.argb());
+    for (int done = 0; done < count; done += kChunk) {
+        blendRow(dst + done, fill, std::min(kChunk, count - done), colour, false);
+    }
+}
+
+std::uint32_t toChannel(double value) {
+    return value <= 0.0 ? 0u : (value >= 255.0 ? 255u : static_cast<std::uint32_t>(value + 0.5));
+}
+
+}  // namespace
+
+void SoftwareRasterizer::setTarget(SDL_Surface* target, const SDL_Rect* clip) {
+    target_ = target;
+    if (!target_) {
+        clipLeft_ = clipTop_ = clipRight_ = clipBottom_ = 0;
+        return;
+    }
+    clipLeft_ = 0;
+    clipTop_ = 0;
+    clipRight_ = target_->w;
+    clipBottom_ = target_->h;
+    if (clip) {
+        clipLeft_ = std::max(clipLeft_, clip->x);
+        clipTop_ = std::max(clipTop_, clip->y);
+        clipRight_ = std::min(clipRight_, clip->x + clip->w);
+        clipBottom_ = std::min(clipBottom_, clip->y + clip->h);
+    }
+}
+
+void SoftwareRasterizer::drawTriangles(SDL_Surface* texture, const SDL_Vertex* vertices,
+                                       int vertexCount, const int* indices, int indexCount) {
+    if (!target_ || !vertices || !indices || clipLeft_ >= clipRight_ || clipTop_ >= clipBottom_) {
+        return;
+    }
+    if (texture && (texture->w <= 0 || texture->h <= 0 || !texture->pixels)) {
+        return;
+    }
+    const auto exists = [&](int index) { return index >= 0 && index < vertexCount; };
+    int i = 0;
+    while (i + 2 < indexCount) {
+        const int* t = indices + i;
+        // Two triangles a b c, a c d (how quads are listed) are drawn as the quad when that
+        // gives the same pixels: half the rows to walk.
+        if (i + 5 < indexCount && t[3] == t[0] && t[4] == t[2] && exists(t[0]) && exists(t[1]) &&
+            exists(t[2]) && exists(t[5])) {
+            const SDL_Vertex* quad[4] = {&vertices[t[0]], &vertices[t[1]], &vertices[t[2]],
+                                         &vertices[t[5]]};
+            if (drawQuad(texture, quad)) {
+                i += 6;
+                continue;
+            }
+        }
+        if (exists(t[0]) && exists(t[1]) && exists(t[2])) {
+            const SDL_Vertex* triangle[3] = {&vertices[t[0]], &vertices[t[1]], &vertices[t[2]]};
+            drawConvex(texture, triangle, 3);
+        }
+        i += 3;
+    }
+}
+
+bool SoftwareRasterizer::drawQuad(SDL_Surface* texture, const SDL_Vertex* const corner[4]) {
+    const SDL_Color& c = corner[0]->color;
+    for (int i = 1; i < 4; ++i) {
+        const SDL_Color& other = corner[i]->color;
+        if (other.r != c.r || other.g != c.g || other.b != c.b || other.a != c.a) {
+            return false;
+        }
+    }
+    return drawConvex(texture, corner, 4);
+}
+
+bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* const corners[],
+                                    int n) {
+    const SDL_Vertex* corner[4] = {corners[0], corners[1], corners[2],
+                                   n > 3 ? corners[3] : nullptr};
+    Point p[4];
+    for (int i = 0; i < n; ++i) {
+        const double x = corner[i]->position.x;
+        const double y = corner[i]->position.y;
+        if (!(std::fabs(x) < kFarthest) || !(std::fabs(y) < kFarthest)) {
+            return true;  // not drawn at all (also NaN)
+        }
+        p[i] = Point{std::llround(x * kSubpixel), std::llround(y * kSubpixel)};
+    }
+    // The turn at every corner; all one way for a convex polygon.
+    std::int64_t turn[4] = {0, 0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+        const Point& a = p[i];
+        const Point& b = p[(i + 1) % n];
+        const Point& c = p[(i + 2) % n];
+        turn[i] = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    }
+    if (n == 4) {
+        const bool convex = (turn[0] > 0 && turn[1] > 0 && turn[2] > 0 && turn[3] > 0) ||
+                            (turn[0] < 0 && turn[1] < 0 && turn[2] < 0 && turn[3] < 0);
+        if (!convex) {
+            return false;
+        }
+    } else if (turn[0] == 0) {
+        return true;  // no area
+    }
+    if (turn[0] < 0) {
+        // Either winding is drawn; turn this one so that its inside is positive.
+        std::reverse(p, p + n);
+        std::reverse(corner, corner + n);
+    }
+    Edge edges[4] = {Edge(p[0], p[1]), Edge(p[1], p[2]), Edge(p[2 % n], p[3 % n]),
+                     Edge(p[3 % n], p[4 % n])};
+
+    std::int64_t minY = p[0].y, maxY = p[0].y, minX = p[0].x, maxX = p[0].x;
+    double x[4], y[4];
+    for (int i = 0; i < n; ++i) {
+        minY = std::min(minY, p[i].y);
+        maxY = std::max(maxY, p[i].y);
+        minX = std::min(minX, p[i].x);
+        maxX = std::max(maxX, p[i].x);
+        x[i] = static_cast<double>(p[i].x) / kSubpixel;
+        y[i] = static_cast<double>(p[i].y) / kSubpixel;
+    }
+
+    Sampler sampler;
+    if (texture) {
+        double u[4], v[4];
+        for (int i = 0; i < n; ++i) {
+            u[i] = static_cast<double>(corner[i]->tex_coord.x) * texture->w;
+            v[i] = static_cast<double>(corner[i]->tex_coord.y) * texture->h;
+            if (!(std::fabs(u[i]) < kFarthestTexel) || !(std::fabs(v[i]) < kFarthestTexel)) {
+                return true;
+            }
+        }
+        sampler.pixels = static_cast<const std::uint32_t*>(texture->pixels);
+        sampler.pitch = texture->pitch / 4;
+        sampler.u = gradientOf(x, y, u);
+        sampler.v = gradientOf(x, y, v);
+        if (n == 4) {
+            // Both halves must map the picture alike (a parallelogram in both spaces).
+            constexpr double kTexelTolerance = 1.0 / 64.0;
+            if (std::fabs(sampler.u.at(x[3], y[3]) - u[3]) > kTexelTolerance ||
+                std::fabs(sampler.v.at(x[3], y[3]) - v[3]) > kTexelTolerance) {
+                return false;
+            }
+        }
+        const auto [lowU, highU] = std::minmax_element(u, u + n);
+        const auto [lowV, highV] = std::minmax_element(v, v + n);
+        texelRange(*lowU / texture->w, *highU / texture->w, texture->w, sampler.minX, sampler.maxX);
+        texelRange(*lowV / texture->h, *highV / texture->h, texture->h, sampler.minY, sampler.maxY);
+    }
+
+    const int top = std::max<std::int64_t>(clipTop_, minY >> kSubpixelBits);
+    const int bottom = std::min<std::int64_t>(clipBottom_ - 1, maxY >> kSubpixelBits);
+    const int left = std::max<std::int64_t>(clipLeft_, minX >> kSubpixelBits);
+    const int right = std::min<std::int64_t>(clipRight_ - 1, maxX >> kSubpixelBits);
+    if (top > bottom || left > right) {
+        return true;
+    }
+
+    const SDL_Color& c0 = corner[0]->color;
+    const SDL_Color& c1 = corner[1]->color;
+    const SDL_Color& c2 = corner[2]->color;
+    const bool oneColour = c0.r == c1.r && c0.r == c2.r && c0.g == c1.g && c0.g == c2.g &&
+                           c0.b == c1.b && c0.b == c2.b && c0.a == c1.a && c0.a == c2.a;
+    const Colour colour{c0.r, c0.g, c0.b, c0.a};
+    if (oneColour && colour.a == 0) {
+        return true;
+    }
+    Gradient channel[4];
+    if (!oneColour) {
+        const double r[3] = {double(c0.r), double(c1.r), double(c2.r)};
+        const double g[3] = {double(c0.g), double(c1.g), double(c2.g)};
+        const double bl[3] = {double(c0.b), double(c1.b), double(c2.b)};
+        const double al[3] = {double(c0.a), double(c1.a), double(c2.a)};
+        channel[0] = gradientOf(x, y, r);
+        channel[1] = gradientOf(x, y, g);
+        channel[2] = gradientOf(x, y, bl);
+        channel[3] = gradientOf(x, y, al);
+    }
+
+    auto* frame = static_cast<std::uint8_t*>(target_->pixels);
+    const std::int64_t stepU = std::llround(sampler.u.perX * kTexelOne);
+    const std::int64_t stepV = std::llround(sampler.v.perX * kTexelOne);
+    for (int i = 0; i < n; ++i) {
+        edges[i].startAt(top);
+    }
+    for (int row = top; row <= bottom; ++row) {
+        int first = left;
+        int last = right;
+        for (int i = 0; i < n; ++i) {
+            edges[i].narrow(first, last);
+            edges[i].nextRow();
+        }
+        if (first > last) {
+            continue;
+        }
+        auto* dst = reinterpret_cast<std::uint32_t*>(frame + row * target_->pitch) + first;
+        const int count = last - first + 1;
+        prefetchRow(reinterpret_cast<const std::uint8_t*>(dst) + target_->pitch, count);
+        const double cx = first + 0.5;
+        const double cy = row + 0.5;
+        if (!oneColour) {
+            for (int i = 0; i < count; ++i) {
+                const double px = cx + i;
+                std::uint32_t r = toChannel(channel[0].at(px, cy));
+                std::uint32_t g = toChannel(channel[1].at(px, cy));
+                std::uint32_t bl = toChannel(channel[2].at(px, cy));
+                std::uint32_t al = toChannel(channel[3].at(px, cy));
+                if (texture) {
+                    const std::uint32_t t = sampler.texel(
+                        static_cast<std::int64_t>(std::floor(sampler.u.at(px, cy) * kTexelOne)),
+                        static_cast<std::int64_t>(std::floor(sampler.v.at(px, cy) * kTexelOne)));
+                    al = mul255(al, t >> 24);
+                    r = mul255(r, (t >> 16) & 0xFF);
+                    g = mul255(g, (t >> 8) & 0xFF);
+                    bl = mul255(bl, t & 0xFF);
+                }
+                dst[i] =
+                    blendPixel(dst[i], (al << 24) | (r << 16) | (g << 8) | bl, Colour{}, false);
+            }
+            continue;
+        }
+        if (!texture) {
+            fillRow(dst, count, colour);
+            continue;
+        }
+        const auto tu = static_cast<std::int64_t>(std::floor(sampler.u.at(cx, cy) * kTexelOne));
+        const auto tv = static_cast<std::int64_t>(std::floor(sampler.v.at(cx, cy) * kTexelOne));
+        drawTexturedRow(dst, count, sampler, tu, tv, stepU, stepV, colour);
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+struct SDL_Rect;
+struct SDL_Surface;
+struct SDL_Vertex;
+
+namespace engine {
+
+// Draws triangles into a 32-bit ARGB picture in memory by the rules a graphics card follows,
+// so that headless frames show what a window shows: a pixel is drawn when its centre lies in
+// the triangle (on an edge shared by two triangles, only one of them draws it); a picture is
+// sampled at the texel nearest that centre, multiplied by the vertex colour, and blended with
+// its alpha over what is there (colour: s * a + d * (1 - a); alpha: a + d * (1 - a)).
+// SDL's own software renderer is far slower at this (it re-encodes a picture whenever its
+// opacity changes and scales pixel by pixel through a general path).
+class SoftwareRasterizer {
+public:
+    // Drawing goes into `target` (ARGB8888), inside `clip` when it is given.
+    void setTarget(SDL_Surface* target, const SDL_Rect* clip);
+
+    // Vertices in the target's pixels from its top-left corner; texture coordinates from
+    // (0, 0) at the picture's top-left to (1, 1) at its bottom-right. `texture` (ARGB8888,
+    // straight alpha) null fills with the vertex colours. Triangles naming a vertex that does
+    // not exist, or lying absurdly far out, are left out.
+    void drawTriangles(SDL_Surface* texture, const SDL_Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount);
+
+private:
+    // Corners a b c d of two triangles a b c and a c d of one colour; false when they are not
+    // a convex quad that maps the picture alike in both halves.
+    bool drawQuad(SDL_Surface* texture, const SDL_Vertex* const corner[4]);
+    // A triangle (n 3) or a convex quad (n 4); false when a quad is not convex or not mapped
+    // alike in its halves, nothing drawn then.
+    bool drawConvex(SDL_Surface* texture, const SDL_Vertex* const corners[], int n);
+
+    SDL_Surface* target_ = nullptr;
+    int clipLeft_ = 0;
+    int clipTop_ = 0;
+    int clipRight_ = 0;   // exclusive
+    int clipBottom_ = 0;  // exclusive
+};
+
+}  // namespace engine

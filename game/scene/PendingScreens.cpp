@@ -1,6 +1,7 @@
 #include "game/scene/PendingScreens.h"
 
 #include "engine/base/Log.h"
+#include "game/scene/LayoutScene.h"
 
 namespace {
 
@@ -44,9 +45,10 @@ engine::RefPtr<engine::Scene> PendingScreens::createItemScene(int) {
     return notBuilt("ItemScene::createScene(tab)");
 }
 
-engine::RefPtr<engine::Scene> PendingScreens::createLayoutScene(int, bool, bool,
-                                                                const engine::Vec2&) {
-    return notBuilt("LayoutScene::createScene(item, flags, position)");
+engine::RefPtr<engine::Scene> PendingScreens::createLayoutScene(int itemNo, bool openTab,
+                                                                bool askFood,
+                                                                const engine::Vec2& cagePosition) {
+    return LayoutScene::createScene(itemNo, openTab, askFood, cagePosition);
 }
 
 bool PendingScreens::showPurchasePopup() {

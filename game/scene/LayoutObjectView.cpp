@@ -1,0 +1,120 @@
+#include "game/scene/LayoutObjectView.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListenerTouchOneByOne.h"
+#include "engine/scene/Touch.h"
+#include "game/data/DataTable.h"
+#include "game/scene/CageItemView.h"
+#include "game/scene/CageObjectLoader.h"
+#include "game/scene/LayoutConstants.h"
+#include "game/scene/LayoutPlacement.h"
+#include "game/user/UserData.h"
+#include "game/util/FilePath.h"
+#include "game/util/TouchUtil.h"
+
+namespace {
+
+using namespace LayoutConstants;
+
+// Only toys that always move play their frames: no hamster is shown using one.
+constexpr int kAnimateAlways = 2;
+
+}  // namespace
+
+LayoutObjectView::LayoutObjectView(engine::Node* cage, RemoveTouched removeTouched)
+    : cage_(cage), removeTouched_(std::move(removeTouched)) {}
+
+void LayoutObjectView::loadAll() {
+    if (!cage_) {
+        return;
+    }
+    for (const auto& [positionId, mapping] : UserData::getInstance()->getObjectMappingData()) {
+        if (mapping) {
+            load(*mapping);
+        }
+    }
+}
+
+void LayoutObjectView::load(const ObjectMappingData& mapping) {
+    if (!cage_) {
+        return;
+    }
+    const int n = mapping.positionId;
+    clear(n);
+    if (mapping.itemNo == 0) {
+        return;
+    }
+    const DataTable* data = DataTable::getInstance();
+    const MasterItemData* item = data->getMasterItemData(mapping.itemNo);
+    const ObjectData* object = data->getObjectData(mapping.itemNo);
+    const ObjectPositionData* position = data->getObjectPositionData(n);
+    if (!item || !object || !position) {
+        return;
+    }
+    const engine::Vec2 anchorPoint(position->x + position->page * kDesignPageWidth, position->y);
+    // Items stay visible whatever their first action says: the editor shows no hamster that
+    // could stand in for a hidden item.
+    if (item->kind == ITEM_KIND_OBJECT) {
+        const CageItemView::Sprites sprites = CageItemView::addToy(
+            cage_, n, *object, anchorPoint, object->animationType == kAnimateAlways);
+        if (sprites.main) {
+            addRemoveButton(
+                n, sprites.main->getPosition(),
+                LayoutPlacement::placementOfKind(object->placementKind) == LayoutPlacement::SMALL);
+        }
+    } else if (item->kind == ITEM_KIND_FOOD) {
+        CageItemView::addFoodBowl(cage_, n, *object, anchorPoint,
+                                  CageObjectLoader::foodPercentage(mapping.itemNo, position->page));
+    }
+}
+
+void LayoutObjectView::clear(int positionId) {
+    cage_->removeChildByTag(CageItemView::mainImageTag(positionId));
+    cage_->removeChildByTag(CageItemView::backImageTag(positionId));
+    cage_->removeChildByTag(removeButtonTag(positionId));
+}
+
+void LayoutObjectView::addRemoveButton(int positionId, const engine::Vec2& imagePoint,
+                                       bool smallToy) {
+    engine::RefPtr<engine::Sprite> button = engine::Sprite::create(getFilePath(kRemoveButton));
+    if (!button) {
+        return;
+    }
+    button->setPosition(imagePoint.x,
+                        imagePoint.y - (smallToy ? kRemoveDropSmall : kRemoveDropLarge));
+
+    // The button swallows the touches it claims, so a tap on it never reaches the cage.
+    engine::RefPtr<engine::EventListenerTouchOneByOne> listener =
+        engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    auto began = std::make_shared<engine::Vec2>();
+    engine::Sprite* picture = button.get();
+    listener->onTouchBegan = [picture, began](engine::Touch* touch, engine::Event*) {
+        if (!picture->isVisible() ||
+            !isTouchNode(picture, touch->getLocation(), engine::Vec2::ZERO)) {
+            return false;
+        }
+        *began = touch->getLocation();
+        return true;
+    };
+    listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
+    RemoveTouched touched = removeTouched_;
+    listener->onTouchEnded = [touched, began, positionId](engine::Touch* touch, engine::Event*) {
+        if (touched) {
+            touched(positionId, *began, touch->getLocation());
+        }
+    };
+    listener->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, button.get());
+    cage_->addChild(button, kRemoveButtonZ, removeButtonTag(positionId));
+}
+
+int LayoutObjectView::removeButtonTag(int positionId) { return positionId + kRemoveButtonTagBase; }
+
+int LayoutObjectView::positionOfRemoveButton(int tag) { return tag - kRemoveButtonTagBase; }

@@ -1,0 +1,23 @@
+#include "game/scene/LayoutPending.h"
+
+#include "engine/base/Log.h"
+
+void LayoutPending::runNextTutorial() {
+    engine::log("pending: TutorialManager::runNextTutorial() from the layout editor");
+}
+
+void LayoutPending::removePointing() {
+    engine::log("pending: TutorialManager::removePointing() from the layout editor");
+}
+
+bool LayoutPending::getTutorialTouchLocation(engine::Vec2&) {
+    engine::log("pending: TutorialManager::getNowPopup() touch for the layout editor; none");
+    return false;
+}
+
+void LayoutPending::showBuyConfirmPopup(int itemNo, Decide, Cancel) {
+    engine::log(
+        "pending: BuyConfirmPopup::createWithParam(%d, decide, cancel)->show() from the "
+        "layout editor",
+        itemNo);
+}

@@ -203,16 +203,15 @@ std::vector<std::string> Label::breakLines(const std::string& text, int maxWidth
 
 void Label::rebuild() {
     texture_ = nullptr;
+    paintPending_ = false;
     FontCache* fonts = FontCache::getInstance();
     TTF_Font* fill = fonts->font(fontPath_, fontSize_, 0);
-    TTF_Font* outline =
-        outlineWidth_ > 0 ? fonts->font(fontPath_, fontSize_, outlineWidth_) : nullptr;
-    const int border = outline ? outlineWidth_ : 0;
+    const int border = outlineWidth_ > 0 ? outlineWidth_ : 0;
     const int wrapWidth =
         dimensions_.width > 0.0f ? static_cast<int>(dimensions_.width) - 2 * border : 0;
     lines_ = text_.empty() ? std::vector<std::string>() : breakLines(text_, wrapWidth);
 
-    std::vector<int> widths;
+    lineWidths_.clear();
     int textWidth = 0;
     for (const std::string& line : lines_) {
         int width = 0;
@@ -220,21 +219,31 @@ void Label::rebuild() {
         if (fill && !line.empty()) {
             TTF_SizeUTF8(fill, line.c_str(), &width, &height);
         }
-        widths.push_back(width + 2 * border);
+        lineWidths_.push_back(width + 2 * border);
         textWidth = std::max(textWidth, width + 2 * border);
     }
-    const int lineSkip = fill ? TTF_FontLineSkip(fill) : 0;
-    const int textHeight =
-        lines_.empty() ? 0 : static_cast<int>(lines_.size()) * lineSkip + 2 * border;
+    lineSkip_ = fill ? TTF_FontLineSkip(fill) : 0;
+    textHeight_ = lines_.empty() ? 0 : static_cast<int>(lines_.size()) * lineSkip_ + 2 * border;
     const int boxWidth =
         dimensions_.width > 0.0f ? static_cast<int>(std::ceil(dimensions_.width)) : textWidth;
     const int boxHeight =
-        dimensions_.height > 0.0f ? static_cast<int>(std::ceil(dimensions_.height)) : textHeight;
+        dimensions_.height > 0.0f ? static_cast<int>(std::ceil(dimensions_.height)) : textHeight_;
     setContentSize(Size(static_cast<float>(boxWidth), static_cast<float>(boxHeight)));
-    if (!fill || textWidth == 0 || boxWidth <= 0 || boxHeight <= 0) {
+    paintPending_ = fill && textWidth > 0 && boxWidth > 0 && boxHeight > 0;
+}
+
+void Label::paint() const {
+    paintPending_ = false;
+    FontCache* fonts = FontCache::getInstance();
+    TTF_Font* fill = fonts->font(fontPath_, fontSize_, 0);
+    TTF_Font* outline =
+        outlineWidth_ > 0 ? fonts->font(fontPath_, fontSize_, outlineWidth_) : nullptr;
+    if (!fill) {
         return;
     }
-
+    const int border = outline ? outlineWidth_ : 0;
+    const int boxWidth = static_cast<int>(getContentSize().width);
+    const int boxHeight = static_cast<int>(getContentSize().height);
     SDL_Surface* picture =
         SDL_CreateRGBSurfaceWithFormat(0, boxWidth, boxHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!picture) {
@@ -244,9 +253,9 @@ void Label::rebuild() {
     }
     int top = 0;
     if (vAlignment_ == TextVAlignment::CENTER) {
-        top = (boxHeight - textHeight) / 2;
+        top = (boxHeight - textHeight_) / 2;
     } else if (vAlignment_ == TextVAlignment::BOTTOM) {
-        top = boxHeight - textHeight;
+        top = boxHeight - textHeight_;
     }
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].empty()) {
@@ -254,11 +263,11 @@ void Label::rebuild() {
         }
         int left = 0;
         if (hAlignment_ == TextHAlignment::CENTER) {
-            left = (boxWidth - widths[i]) / 2;
+            left = (boxWidth - lineWidths_[i]) / 2;
         } else if (hAlignment_ == TextHAlignment::RIGHT) {
-            left = boxWidth - widths[i];
+            left = boxWidth - lineWidths_[i];
         }
-        const int y = top + static_cast<int>(i) * lineSkip;
+        const int y = top + static_cast<int>(i) * lineSkip_;
         if (outline) {
             if (SDL_Surface* glyphs =
                     TTF_RenderUTF8_Blended(outline, lines_[i].c_str(), toSdl(outlineColor_))) {
@@ -275,8 +284,39 @@ void Label::rebuild() {
     texture_ = Texture2D::createWithSurface(picture);
 }
 
+Texture2D* Label::getTexture() const {
+    if (paintPending_) {
+        paint();
+    }
+    return texture_.get();
+}
+
+RefPtr<Label> Label::copy() const {
+    RefPtr<Label> label(new Label());
+    label->Node::init();
+    label->text_ = text_;
+    label->fontPath_ = fontPath_;
+    label->fontSize_ = fontSize_;
+    label->textColor_ = textColor_;
+    label->outlineColor_ = outlineColor_;
+    label->outlineWidth_ = outlineWidth_;
+    label->hAlignment_ = hAlignment_;
+    label->vAlignment_ = vAlignment_;
+    label->dimensions_ = dimensions_;
+    label->lines_ = lines_;
+    label->lineWidths_ = lineWidths_;
+    label->textHeight_ = textHeight_;
+    label->lineSkip_ = lineSkip_;
+    // Paint once here so both share the picture instead of each painting its own.
+    getTexture();
+    label->texture_ = texture_;
+    label->paintPending_ = false;
+    label->setContentSize(getContentSize());
+    return label;
+}
+
 void Label::draw(Renderer& renderer, const AffineTransform& transform) {
-    if (!texture_ || getDisplayedOpacity() == 0) {
+    if (getDisplayedOpacity() == 0 || !getTexture()) {
         return;
     }
     const Rect whole(Vec2::ZERO, texture_->getContentSize());

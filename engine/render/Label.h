@@ -29,6 +29,9 @@ public:
                                               const Size& dimensions = Size::ZERO,
                                               TextHAlignment hAlignment = TextHAlignment::LEFT,
                                               TextVAlignment vAlignment = TextVAlignment::TOP);
+    // A label showing the same text in the same way, with the node state of a fresh label.
+    // It shares the finished picture, so copying costs no text rendering.
+    RefPtr<Label> copy() const;
 
     // --- Text -----------------------------------------------------------------------------
     void setString(const std::string& text);
@@ -57,8 +60,9 @@ public:
     const Size& getDimensions() const { return dimensions_; }
 
     void draw(Renderer& renderer, const AffineTransform& transform) override;
-    // The picture drawn; null for empty text.
-    Texture2D* getTexture() const { return texture_.get(); }
+    // The picture drawn; null for empty text. The text is measured at once (the content size
+    // is always right) but painted only when first drawn or asked for here.
+    Texture2D* getTexture() const;
 
 protected:
     Label();
@@ -66,6 +70,7 @@ protected:
 private:
     bool initWithFont(const std::string& fontFile, float fontSize);
     void rebuild();
+    void paint() const;
     std::vector<std::string> breakLines(const std::string& text, int maxWidth) const;
 
     std::string text_;
@@ -78,7 +83,12 @@ private:
     TextVAlignment vAlignment_ = TextVAlignment::TOP;
     Size dimensions_;
     std::vector<std::string> lines_;
-    RefPtr<Texture2D> texture_;
+    // Measured by rebuild, for paint.
+    std::vector<int> lineWidths_;
+    int textHeight_ = 0;
+    int lineSkip_ = 0;
+    mutable RefPtr<Texture2D> texture_;
+    mutable bool paintPending_ = false;
 };
 
 }  // namespace engine

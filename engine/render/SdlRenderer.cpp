@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -176,6 +177,15 @@ const SdlRenderer::Target& SdlRenderer::currentTarget() const {
     return targets_.empty() ? frame_ : targets_.back();
 }
 
+SdlRenderer::Target& SdlRenderer::currentTarget() {
+    return targets_.empty() ? frame_ : targets_.back();
+}
+
+bool SdlRenderer::isClippedAway() const {
+    const Target& target = currentTarget();
+    return target.clipped && (target.clip[2] <= 0 || target.clip[3] <= 0);
+}
+
 SDL_Surface* SdlRenderer::memoryTarget(const Target& target) const {
     return target.texture ? target.texture->memoryPixels() : surface_;
 }
@@ -203,6 +213,7 @@ void SdlRenderer::beginFrame() {
             targets_.size());
         targets_.clear();
     }
+    clips_.clear();
     frame_ = frameTarget();
     bind(frame_);
     if (inMemory_) {
@@ -229,7 +240,7 @@ void SdlRenderer::endFrame() {
 
 void SdlRenderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, int vertexCount,
                                 const int* indices, int indexCount) {
-    if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) {
+    if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0 || isClippedAway()) {
         return;
     }
     const Target& target = currentTarget();
@@ -294,7 +305,50 @@ void SdlRenderer::resizeFrame(int width, int height) {
         rasterizer_.setTarget(nullptr, nullptr);
     }
     targets_.clear();
+    clips_.clear();
     frame_ = frameTarget();
+}
+
+void SdlRenderer::pushClipRect(const Rect& rect) {
+    Target& target = currentTarget();
+    SavedClip saved;
+    saved.clipped = target.clipped;
+    std::memcpy(saved.clip, target.clip, sizeof(saved.clip));
+    saved.targetDepth = targets_.size();
+    clips_.push_back(saved);
+
+    // Design points to the target's pixels, rows from the top.
+    int left = roundToInt(target.originX + rect.getMinX() * target.scaleX);
+    int right = roundToInt(target.originX + rect.getMaxX() * target.scaleX);
+    int top = roundToInt(target.height - (target.originY + rect.getMaxY() * target.scaleY));
+    int bottom = roundToInt(target.height - (target.originY + rect.getMinY() * target.scaleY));
+    if (target.clipped) {
+        left = std::max(left, target.clip[0]);
+        top = std::max(top, target.clip[1]);
+        right = std::min(right, target.clip[0] + target.clip[2]);
+        bottom = std::min(bottom, target.clip[1] + target.clip[3]);
+    }
+    target.clipped = true;
+    target.clip[0] = left;
+    target.clip[1] = top;
+    target.clip[2] = std::max(0, right - left);
+    target.clip[3] = std::max(0, bottom - top);
+    if (!isClippedAway()) {
+        bind(target);
+    }
+}
+
+void SdlRenderer::popClipRect() {
+    if (clips_.empty() || clips_.back().targetDepth != targets_.size()) {
+        log("SdlRenderer: popClipRect without a pushClipRect on the same target");
+        return;
+    }
+    const SavedClip saved = clips_.back();
+    clips_.pop_back();
+    Target& target = currentTarget();
+    target.clipped = saved.clipped;
+    std::memcpy(target.clip, saved.clip, sizeof(target.clip));
+    bind(target);
 }
 
 PixelBuffer SdlRenderer::readBound(int width, int height) {

@@ -45,6 +45,8 @@ public:
     void drawTriangles(Texture2D* texture, const RenderVertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
     bool saveScreenshot(const std::string& path) override;
+    void pushClipRect(const Rect& rect) override;
+    void popClipRect() override;
 
     int getFrameWidth() const { return frameWidth_; }
     int getFrameHeight() const { return frameHeight_; }
@@ -81,12 +83,20 @@ private:
         bool clipped = false;
         int clip[4] = {0, 0, 0, 0};  // x, y from the top, w, h
     };
+    // A clip rectangle pushed onto the current target: what it replaced.
+    struct SavedClip {
+        bool clipped = false;
+        int clip[4] = {0, 0, 0, 0};
+        std::size_t targetDepth = 0;
+    };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window, int width,
                 int height);
 
     Target frameTarget() const;
     const Target& currentTarget() const;
+    Target& currentTarget();
+    bool isClippedAway() const;
     void bind(const Target& target);
     bool makeFrameTexture();
     PixelBuffer readBound(int width, int height);
@@ -104,6 +114,7 @@ private:
     bool inMemory_ = true;  // frames drawn by rasterizer_ into surface_: headless, or software
     Target frame_;
     std::vector<Target> targets_;
+    std::vector<SavedClip> clips_;
     std::vector<SDL_Vertex> vertexBuffer_;
 };
 

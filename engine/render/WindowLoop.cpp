@@ -8,6 +8,8 @@
 #include "engine/scene/EventKeyboard.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/NotificationCenter.h"
+#include "engine/scene/TextInput.h"
+#include "engine/scene/TextInputReceiver.h"
 
 namespace engine {
 namespace {
@@ -89,6 +91,11 @@ bool WindowLoop::open() {
         director->setOpenGLView(GLView::createWithFrameSize(options_.title, frame));
     }
     director->setRenderer(renderer_.get());
+    // Desktop SDL starts with text input on; it belongs on only while an edit box is focused,
+    // so that an input method does not catch the keys of the game.
+    SDL_StopTextInput();
+    TextInput::getInstance()->setFocusListener(
+        [this](TextInputReceiver* focused) { followTextInputFocus(focused); });
     closed_ = false;
     background_ = false;
     mouseDown_ = false;
@@ -189,8 +196,14 @@ void WindowLoop::handleEvent(const SDL_Event& event) {
                 view->handleTouchEnded(0, x, y);
             }
             break;
+        case SDL_TEXTINPUT:
+            TextInput::getInstance()->insertText(event.text.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (event.type == SDL_KEYDOWN && handleTextInputKey(event.key.keysym.sym)) {
+                break;
+            }
             const EventKeyboard::KeyCode key = keyCodeOf(event.key.keysym.sym);
             if (key != EventKeyboard::KeyCode::KEY_NONE && !event.key.repeat && view) {
                 view->dispatchKey(key, event.type == SDL_KEYDOWN);
@@ -285,7 +298,57 @@ void WindowLoop::toPixels(int x, int y, float& px, float& py) const {
     py = static_cast<float>(y) * ky;
 }
 
+bool WindowLoop::handleTextInputKey(int key) {
+    TextInput* input = TextInput::getInstance();
+    if (!input->getFocused()) {
+        return false;
+    }
+    switch (key) {
+        case SDLK_BACKSPACE:
+            input->deleteBackward();
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            input->pressReturn();
+            return true;
+        case SDLK_ESCAPE:
+            // Closes the keyboard, as the back key does on a phone, instead of leaving the screen.
+            input->clearFocus();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void WindowLoop::followTextInputFocus(TextInputReceiver* focused) {
+    if (!focused) {
+        SDL_StopTextInput();
+        return;
+    }
+    GLView* view = Director::getInstance()->getOpenGLView();
+    const Rect area = focused->getTextInputArea();
+    if (view && window_ && renderer_ && area.size.width > 0.0f) {
+        // Design units to window points (which a high-density window has fewer of than pixels).
+        int windowWidth = 0;
+        int windowHeight = 0;
+        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+        const float kx = static_cast<float>(windowWidth) / renderer_->getFrameWidth();
+        const float ky = static_cast<float>(windowHeight) / renderer_->getFrameHeight();
+        const Vec2 topLeft = view->convertToFrame(Vec2(area.getMinX(), area.getMaxY()));
+        const Vec2 bottomRight = view->convertToFrame(Vec2(area.getMaxX(), area.getMinY()));
+        SDL_Rect rect{static_cast<int>(topLeft.x * kx), static_cast<int>(topLeft.y * ky),
+                      static_cast<int>((bottomRight.x - topLeft.x) * kx),
+                      static_cast<int>((bottomRight.y - topLeft.y) * ky)};
+        SDL_SetTextInputRect(&rect);
+    }
+    SDL_StartTextInput();
+}
+
 void WindowLoop::close() {
+    TextInput::getInstance()->setFocusListener(nullptr);
+    if (videoStarted_) {
+        SDL_StopTextInput();
+    }
     Director* director = Director::getInstance();
     if (renderer_ && director->getRenderer() == renderer_.get()) {
         director->setRenderer(nullptr);

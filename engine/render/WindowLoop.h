@@ -10,11 +10,14 @@ union SDL_Event;
 namespace engine {
 
 class SdlRenderer;
+class TextInputReceiver;
 
 // The desktop's frame loop: a resizable window drawn by an SdlRenderer, the director's view
 // following the window's size (the design area letterboxed inside), the mouse as the finger
 // (in design units through the view), Escape and the Android back key as the back key, and
 // frames at the director's animation interval until the window is closed or the director ends.
+// Typed text (the keyboard and the input method, Japanese included) goes to the edit box that
+// has the text-input focus.
 // Minimising the window sends the app to the background, restoring it brings it back.
 class WindowLoop {
 public:
@@ -58,6 +61,9 @@ private:
     void enterBackground();
     void enterForeground();
     void resized();
+    // Keys an edit box takes while it has the focus; true when the key was used up.
+    bool handleTextInputKey(int key);
+    void followTextInputFocus(TextInputReceiver* focused);
     // The mouse position in the renderer's pixels (a high-density window has more of them).
     void toPixels(int x, int y, float& px, float& py) const;
 

@@ -4,9 +4,11 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/TextInput.h"
 
 namespace engine {
 
@@ -109,6 +111,32 @@ void HeadlessDriver::pressBack() {
         view->dispatchKey(EventKeyboard::KeyCode::KEY_BACK, true);
         view->dispatchKey(EventKeyboard::KeyCode::KEY_BACK, false);
     }
+}
+
+bool HeadlessDriver::typeText(const std::string& text) {
+    if (!TextInput::getInstance()->insertText(utf8::sanitize(text))) {
+        log("HeadlessDriver: nothing to type \"%s\" into: no edit box has the focus (tap one "
+            "first)",
+            text.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessDriver::pressBackspace() {
+    if (!TextInput::getInstance()->deleteBackward()) {
+        log("HeadlessDriver: backspace went nowhere: no edit box has the focus");
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessDriver::pressReturn() {
+    if (!TextInput::getInstance()->pressReturn()) {
+        log("HeadlessDriver: return went nowhere: no edit box has the focus");
+        return false;
+    }
+    return true;
 }
 
 bool HeadlessDriver::saveScreenshot(const std::string& path) const {

@@ -36,6 +36,12 @@ public:
     // Down at `from`, `steps` moves with a frame after each, up at `to`.
     void drag(const Vec2& from, const Vec2& to, int steps, int id = 0);
     void pressBack();
+    // Typing into what holds the text-input focus (an edit box), as a keyboard or input method
+    // would commit it; false, with a log line, when nothing has the focus. Bytes that are not
+    // UTF-8 are dropped.
+    bool typeText(const std::string& text);
+    bool pressBackspace();
+    bool pressReturn();
 
     // The last drawn frame as a PNG file, through the director's renderer; false (with a log
     // line) when frames are not drawn or the file cannot be written.

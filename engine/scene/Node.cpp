@@ -61,12 +61,13 @@ bool Node::init() { return true; }
 
 void Node::addChild(RefPtr<Node> child) {
     const int localZOrder = child ? child->localZOrder_ : 0;
-    addChild(std::move(child), localZOrder);
+    const int tag = child ? child->tag_ : INVALID_TAG;
+    addChild(std::move(child), localZOrder, tag);
 }
 
 void Node::addChild(RefPtr<Node> child, int localZOrder) {
     const int tag = child ? child->tag_ : INVALID_TAG;
-    insertChild(std::move(child), localZOrder, tag, std::string(), false);
+    addChild(std::move(child), localZOrder, tag);
 }
 
 void Node::addChild(RefPtr<Node> child, int localZOrder, int tag) {

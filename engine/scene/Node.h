@@ -31,17 +31,19 @@ public:
     virtual bool init();
 
     // --- Tree -----------------------------------------------------------------------------
+    // The tree operations below are virtual so that a container which keeps its content in an
+    // inner node (a scroll view) can take children there; the other forms call these.
     void addChild(RefPtr<Node> child);
     void addChild(RefPtr<Node> child, int localZOrder);
-    void addChild(RefPtr<Node> child, int localZOrder, int tag);
-    void addChild(RefPtr<Node> child, int localZOrder, const std::string& name);
+    virtual void addChild(RefPtr<Node> child, int localZOrder, int tag);
+    virtual void addChild(RefPtr<Node> child, int localZOrder, const std::string& name);
 
     Node* getParent() const { return parent_; }
     // In drawing order (sorted on demand).
-    const std::vector<RefPtr<Node>>& getChildren() const;
-    int getChildrenCount() const { return static_cast<int>(children_.size()); }
-    Node* getChildByTag(int tag) const;
-    Node* getChildByName(const std::string& name) const;
+    virtual const std::vector<RefPtr<Node>>& getChildren() const;
+    int getChildrenCount() const { return static_cast<int>(getChildren().size()); }
+    virtual Node* getChildByTag(int tag) const;
+    virtual Node* getChildByName(const std::string& name) const;
     template <typename T>
     T getChildByTag(int tag) const {
         return dynamic_cast<T>(getChildByTag(tag));
@@ -57,11 +59,11 @@ public:
     // removed nodes' actions and scheduled callbacks for good.
     void removeFromParent();
     void removeFromParentAndCleanup(bool cleanup);
-    void removeChild(Node* child, bool cleanup = true);
+    virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
     void removeAllChildren();
-    void removeAllChildrenWithCleanup(bool cleanup);
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
     void reorderChild(Node* child, int localZOrder);
     void sortAllChildren();
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Color.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
 
 namespace engine {
@@ -30,6 +31,11 @@ public:
     // colours. `indices` name three vertices per triangle.
     virtual void drawTriangles(Texture2D* texture, const RenderVertex* vertices, int vertexCount,
                                const int* indices, int indexCount) {}
+
+    // Until the matching popClipRect, nothing is drawn outside `rect` (design points, in the
+    // space the vertices are given in) nor outside the clip rectangles pushed before it.
+    virtual void pushClipRect(const Rect& rect) {}
+    virtual void popClipRect() {}
 
     // The last frame as a PNG file; false (with a log line) when there is no picture to save.
     virtual bool saveScreenshot(const std::string& path) { return false; }

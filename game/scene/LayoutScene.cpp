@@ -5,6 +5,7 @@
 
 #include "engine/action/CallFunc.h"
 #include "engine/base/Log.h"
+#include "engine/base/Rect.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -16,6 +17,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/scene/LayoutBuyOffer.h"
 #include "game/scene/LayoutConstants.h"
+#include "game/scene/LayoutItemTable.h"
 #include "game/scene/LayoutMarkers.h"
 #include "game/scene/LayoutObjectView.h"
 #include "game/scene/LayoutPending.h"
@@ -302,13 +304,109 @@ void LayoutScene::showOnlySelectFrame(int itemNo) {
 
 // --- Item table ------------------------------------------------------------------------------
 
-void LayoutScene::createTable() {}
+void LayoutScene::createTable() {
+    engine::Node* underMenu = getUnderMenu();
+    if (!underMenu) {
+        return;
+    }
+    const float distance = underMenu_->getSlideDistance();
+    engine::RefPtr<engine::ui::TableView> table = engine::ui::TableView::create(
+        this, engine::Size(underMenu_->getMenuBackgroundWidth(), distance - kTableTopGap));
+    table->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
+    table->setVerticalFillOrder(engine::ui::TableView::VerticalFillOrder::TOP_DOWN);
+    table->setDelegate(this);
+    // The editor's own listener must still hear touches on the table, to leave them alone.
+    table->setSwallowTouches(false);
+    table->setPosition(0.0f, -distance);
+    underMenu->addChild(table, kItemTableZ, kItemTableTag);
+    reloadTable();
+}
 
-void LayoutScene::reloadTable() { map_select_frames.clear(); }
+void LayoutScene::reloadTable() {
+    map_select_frames.clear();
+    if (engine::ui::TableView* table = getItemTable()) {
+        table->reloadData();
+    }
+}
 
-bool LayoutScene::isOnItemTable(const engine::Vec2&) const { return false; }
+const std::vector<const MasterItemData*>& LayoutScene::shownItems() const {
+    return openTab_ == TAB_TOY ? toyItems_ : foodItems_;
+}
 
-void LayoutScene::updateItemNum() {}
+engine::Size LayoutScene::cellSizeForTable(engine::ui::TableView*) {
+    return LayoutItemTable::rowSize(underMenu_->getMenuBackgroundWidth());
+}
+
+engine::RefPtr<engine::ui::TableViewCell> LayoutScene::tableCellAtIndex(
+    engine::ui::TableView* table, ssize_t idx) {
+    engine::RefPtr<engine::ui::TableViewCell> cell = table->dequeueCell();
+    if (!cell) {
+        cell = engine::ui::TableViewCell::create();
+    }
+    LayoutItemTable::fillCell(cell.get(), shownItems(), idx, underMenu_->getMenuBackgroundWidth(),
+                              select_item_no, map_select_frames);
+    return cell;
+}
+
+ssize_t LayoutScene::numberOfCellsInTableView(engine::ui::TableView*) {
+    return LayoutItemTable::rowCount(shownItems().size(), isTutorialFinished());
+}
+
+void LayoutScene::tableCellTouched(engine::ui::TableView* table, engine::ui::TableViewCell* cell) {
+    // Down, the table lies behind the banner: nothing on it can be seen, so nothing is picked.
+    if (!table || !cell || !underMenu_->isOpen()) {
+        return;
+    }
+    if (isTutorialFinished()) {
+        // The table's own record of where the touch began: a remove button lying under the
+        // table takes the touch from the editor's listener, never from the table.
+        tableTouchPoint_ = table->getTouchBeganPosition();
+        pickInRow(cell, tableTouchPoint_, false);
+        return;
+    }
+    if (tutorial_state != kTutorialFoodPickState && tutorial_state != kTutorialToyPickState) {
+        return;
+    }
+    engine::Vec2 pointed;
+    if (cell->getIdx() != 0 || !LayoutPending::getTutorialTouchLocation(pointed)) {
+        return;
+    }
+    pickInRow(cell, pointed, true);
+}
+
+void LayoutScene::pickInRow(engine::ui::TableViewCell* cell, const engine::Vec2& worldPoint,
+                            bool firstOnly) {
+    for (engine::Node* base : LayoutItemTable::basesOfCell(cell)) {
+        const engine::Rect box = base->getBoundingBox();
+        const engine::Rect area(base->getParent()->convertToWorldSpace(box.origin), box.size);
+        if (area.containsPoint(worldPoint)) {
+            onTouchItem(base);
+            if (firstOnly) {
+                advanceTutorial();
+            }
+            return;
+        }
+        if (firstOnly) {
+            return;
+        }
+    }
+}
+
+bool LayoutScene::isOnItemTable(const engine::Vec2& worldPoint) const {
+    engine::ui::TableView* table = getItemTable();
+    return table && table->hitTest(worldPoint);
+}
+
+void LayoutScene::updateItemNum() {
+    for (const auto& [itemNo, frame] : map_select_frames) {
+        const MasterItemData* item = masterItem(itemNo);
+        engine::Node* icon = frame ? frame->getParent() : nullptr;
+        if (item && icon) {
+            LayoutItemTable::updateItemDisable(icon, *item);
+            LayoutItemTable::updateItemNumLabel(icon, *item);
+        }
+    }
+}
 
 void LayoutScene::onTouchItem(engine::Node* base) {
     if (!base) {
@@ -803,3 +901,8 @@ engine::Node* LayoutScene::getButtonLayer() const {
 }
 
 engine::Node* LayoutScene::getUnderMenu() const { return underMenu_->getNode(); }
+
+engine::ui::TableView* LayoutScene::getItemTable() const {
+    engine::Node* underMenu = getUnderMenu();
+    return underMenu ? underMenu->getChildByTag<engine::ui::TableView*>(kItemTableTag) : nullptr;
+}

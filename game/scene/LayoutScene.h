@@ -10,6 +10,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewDataSource.h"
+#include "engine/ui/TableViewDelegate.h"
 #include "game/platform/NativeObserver.h"
 
 class LayoutObjectView;
@@ -25,7 +28,10 @@ struct ObjectPositionData;
 // empty (or a food) position and the next item picked goes there. A toy on the cage has a
 // button that takes it off again. What is missing can be bought on the spot. Every placement
 // is stored at once; leaving the editor builds a new cage screen from the store.
-class LayoutScene : public engine::Layer, public NativeObserver {
+class LayoutScene : public engine::Layer,
+                    public engine::ui::TableViewDataSource,
+                    public engine::ui::TableViewDelegate,
+                    public NativeObserver {
 public:
     enum Mode { MODE_ITEM_FIRST = 0, MODE_POSITION_FIRST = 1 };
     enum OpenTab { TAB_FOOD = 0, TAB_TOY = 1 };
@@ -71,6 +77,12 @@ public:
     void onRemoveObject(int positionId, const engine::Vec2& began, const engine::Vec2& ended);
 
     // --- Item table -------------------------------------------------------------------------
+    engine::Size cellSizeForTable(engine::ui::TableView* table) override;
+    engine::RefPtr<engine::ui::TableViewCell> tableCellAtIndex(engine::ui::TableView* table,
+                                                               ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::ui::TableView* table) override;
+    // A tap on a row: the pick goes to the base under the finger.
+    void tableCellTouched(engine::ui::TableView* table, engine::ui::TableViewCell* cell) override;
     void onTouchItem(engine::Node* base);
     void updateItemNum();
     void updateSelectItemFrame();
@@ -119,6 +131,7 @@ public:
     engine::Node* getMenuLayer() const;
     engine::Node* getButtonLayer() const;
     engine::Node* getUnderMenu() const;
+    engine::ui::TableView* getItemTable() const;
     const LayoutTouchHandler& getTouchHandler() const { return *touch_; }
 
     // --- Lifecycle --------------------------------------------------------------------------
@@ -140,6 +153,8 @@ private:
     void createObjectPositon();
     void createTable();
     void reloadTable();
+    const std::vector<const MasterItemData*>& shownItems() const;
+    void pickInRow(engine::ui::TableViewCell* cell, const engine::Vec2& worldPoint, bool firstOnly);
     void onTab(int tab, engine::Ref* sender);
     bool isTabAllowed(int tab) const;
     void showSelectPanel(bool shown);

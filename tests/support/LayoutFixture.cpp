@@ -20,6 +20,7 @@
 #include "game/scene/LayoutScene.h"
 #include "game/ui/CustomMenuItem.h"
 #include "game/user/ObjectMappingData.h"
+#include "game/util/Config.h"
 #include "game/util/Localization.h"
 #include "support/BuiltAssets.h"
 
@@ -115,6 +116,7 @@ std::string bowl(int no, const std::string& stem) {
 
 void LayoutFixture::SetUp() {
     CageFixture::SetUp();
+    Config::destroyInstance();
     ASSERT_FALSE(pictureDirectory().empty());
     engine::FileUtils::getInstance()->addSearchPath(pictureDirectory());
 
@@ -180,6 +182,7 @@ void LayoutFixture::TearDown() {
     LayoutScene::select_item_no = 0;
     LayoutScene::select_obj_pos_data = nullptr;
     LayoutScene::map_select_frames.clear();
+    Config::destroyInstance();
     CageFixture::TearDown();
 }
 

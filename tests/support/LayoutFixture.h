@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Vec2.h"
+#include "engine/platform/SettingsStore.h"
 #include "support/CageFixture.h"
 
 namespace engine {

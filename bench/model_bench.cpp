@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FullCage.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
@@ -44,61 +45,13 @@ BenchEnvironment& environment() {
     return instance;
 }
 
-int longestFood() {
-    const DataTable* data = DataTable::getInstance();
-    int best = 0;
-    for (const auto& [itemNo, food] : data->getFoodDataMap()) {
-        if (best == 0 || food.eatTime > data->getFoodData(best)->eatTime) {
-            best = itemNo;
-        }
-    }
-    return best;
-}
-
-// The first item that may stand on a position of this placement kind: a food's bowl on bowl
-// positions, a toy elsewhere.
-int itemForPlacement(int placementKind, int food) {
-    const DataTable* data = DataTable::getInstance();
-    if (placementKind == 0) {
-        return food;
-    }
-    for (const auto& [itemNo, object] : data->getObjectDataMap()) {
-        const MasterItemData* item = data->getMasterItemData(itemNo);
-        if (object.placementKind == placementKind && item && item->kind == ITEM_KIND_OBJECT) {
-            return itemNo;
-        }
-    }
-    return 0;
-}
-
 // The heaviest cage: three pages, every position filled, every page fed with the longest food,
 // all fifteen hamsters owned, and the last visit a week ago.
 void prepareWorstCage() {
     environment();
     engine::Clock::setFixed(kStart);
     UserData::destroyInstance();
-    UserData* user = UserData::getInstance();
-    user->setExtentionPages(PAGE_THIRD);
-    const int food = longestFood();
-    const int eatTime = DataTable::getInstance()->getFoodData(food)->eatTime;
-    for (int page = PAGE_FIRST; page <= PAGE_THIRD; ++page) {
-        user->setFoodItemNo(page, food);
-        user->setFoodStatus(page, eatTime, true);
-    }
-    for (const auto& [positionId, mapping] : user->getObjectMappingData()) {
-        const ObjectPositionData* position =
-            DataTable::getInstance()->getObjectPositionData(positionId);
-        mapping->itemNo = position ? itemForPlacement(position->placementKind, food) : 0;
-        mapping->resetActionNo();
-    }
-    user->saveObjectMappingData();
-    user->clearThanksHamsterDataList();
-    for (int id = 1; id <= UserData::HAMSTER_ID_MAX; ++id) {
-        if (!user->isHaveHamId(id)) {
-            user->addPossessingHamsterData(id);
-        }
-        user->addPossessingHamsterFriendlyPoint(id, 100, true);
-    }
+    fillWholeCage(UserData::getInstance());
     engine::SettingsStore::getInstance()->setStringForKey(
         "last_get_time", std::to_string((kStart - kWeek) / 180 * 180));
     engine::Clock::setFixed(kStart);

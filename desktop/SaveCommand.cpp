@@ -89,7 +89,9 @@ std::string floatText(float value) {
     return buffer;
 }
 
-std::string exportJson(SettingsStore& store) {
+}  // namespace
+
+std::string exportSaveJson(SettingsStore& store) {
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
     writer.SetIndent(' ', 2);
@@ -123,6 +125,8 @@ std::string exportJson(SettingsStore& store) {
     writer.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }
+
+namespace {
 
 std::optional<Failure> readImportText(const std::string& file, std::istream& in, std::string& text) {
     if (file == "-") {
@@ -230,7 +234,7 @@ int runExport(CommandLine& command, std::ostream& out, std::ostream& err) {
         return fail(err, failure->message);
     }
     SettingsStore store(storePathIn(*command.value("save-dir")));
-    out << exportJson(store);
+    out << exportSaveJson(store);
     return 0;
 }
 
@@ -293,7 +297,7 @@ int runCatchUp(CommandLine& command, std::ostream& out, std::ostream& err) {
     openGame(options);
     srand48(static_cast<long>(options.seed ? *options.seed : std::time(nullptr)));
     UserData::getInstance()->updateHamsterState();
-    out << exportJson(*SettingsStore::getInstance());
+    out << exportSaveJson(*SettingsStore::getInstance());
     closeGame();
     return 0;
 }
@@ -305,7 +309,7 @@ int runDaily(CommandLine& command, std::ostream& out, std::ostream& err) {
     }
     openGame(options);
     TimeManager::updateDays();
-    out << exportJson(*SettingsStore::getInstance());
+    out << exportSaveJson(*SettingsStore::getInstance());
     closeGame();
     return 0;
 }

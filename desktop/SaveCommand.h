@@ -15,6 +15,9 @@ int runSaveCommand(const std::vector<std::string>& arguments, std::istream& in, 
 // line and column. Returns 0 when there is none, 1 when there are some, 2 on bad arguments.
 int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
+// Every key of the store as one JSON object, as `save export` prints it.
+std::string exportSaveJson(engine::SettingsStore& store);
+
 // The text of `save import`: the entries to write, or false with the reason it is refused whole.
 bool parseSaveImport(const std::string& text, std::vector<engine::SettingsStore::Entry>& entries,
                      std::string& error);

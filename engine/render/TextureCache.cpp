@@ -36,7 +36,16 @@ RefPtr<Texture2D> TextureCache::addImage(const std::string& file) {
         return nullptr;
     }
     textures_.emplace(fullPath, texture);
+    requestedNames_.emplace(fullPath, file);
     return texture;
+}
+
+std::string TextureCache::getRequestedName(const Texture2D* texture) const {
+    if (!texture) {
+        return std::string();
+    }
+    auto found = requestedNames_.find(texture->getPath());
+    return found == requestedNames_.end() ? texture->getPath() : found->second;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& fullPath) const {

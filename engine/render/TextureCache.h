@@ -23,6 +23,9 @@ public:
     // A frame showing the whole picture of `file`, named by its full path; null as addImage.
     RefPtr<SpriteFrame> spriteFrameForImage(const std::string& file);
 
+    // The name a picture was first asked for by (what the code called it), or its full path.
+    std::string getRequestedName(const Texture2D* texture) const;
+
     // Pictures still shown by a node stay alive there; they are read anew when asked again.
     void removeTexture(Texture2D* texture);
     void removeUnusedTextures();
@@ -33,6 +36,7 @@ private:
     TextureCache() = default;
 
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
+    std::unordered_map<std::string, std::string> requestedNames_;  // by full path
 };
 
 }  // namespace engine

@@ -10,8 +10,9 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/NotificationCenter.h"
 #include "game/app/AppKeys.h"
-#include "game/app/PlatformPlaceholders.h"
 #include "game/app/SplashScene.h"
+#include "game/util/AudioManager.h"
+#include "game/util/Config.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     addSearchPaths();
     setDesignResolution();
     director->setAnimationInterval(AppKeys::kFrameInterval);
-    PlatformPlaceholders::requestConfig();
+    Config::getInstance()->requestConfig();
 
     engine::RefPtr<engine::Scene> splash = SplashScene::createScene();
     if (!splash) {
@@ -63,12 +64,12 @@ void AppDelegate::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     engine::NotificationCenter::getInstance()->postNotification(
         engine::NotificationCenter::kWindowBackground);
-    PlatformPlaceholders::pauseBGM();
+    AudioManager::getInstance()->pauseBGM();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
     engine::NotificationCenter::getInstance()->postNotification(
         engine::NotificationCenter::kWindowForeground);
-    PlatformPlaceholders::resumeBGM();
+    AudioManager::getInstance()->resumeBGM();
 }

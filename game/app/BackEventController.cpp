@@ -5,8 +5,8 @@
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerKeyboard.h"
 #include "game/app/AppKeys.h"
-#include "game/app/PlatformPlaceholders.h"
 #include "game/app/SceneChange.h"
+#include "game/platform/AdManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/scene/MainScene.h"
 #include "game/scene/PendingScreens.h"
@@ -46,7 +46,7 @@ void BackEventController::performTransition(int transition) {
             changeScene(PendingScreens::createHamListScene(true), AppKeys::kSceneChangeSeconds);
             break;
         case TRANSITION_EXIT_AD:
-            PlatformPlaceholders::showAid();
+            AdManager::getInstance()->showAid();
             break;
         default:
             engine::log("BackEventController: unknown transition %d", transition);

@@ -16,9 +16,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "game/app/AppKeys.h"
-#include "game/app/PlatformPlaceholders.h"
 #include "game/app/SceneChange.h"
 #include "game/data/DataTable.h"
+#include "game/platform/TrackingController.h"
+#include "game/popup/PopupManager.h"
 #include "game/scene/MainScene.h"
 #include "game/sim/HamController.h"
 #include "game/user/UserData.h"
@@ -128,6 +129,10 @@ engine::RefPtr<engine::Scene> LoadingScene::createScene() {
     return scene;
 }
 
+LoadingScene::LoadingScene() : handle_(std::make_shared<LoadingScene*>(this)) {}
+
+LoadingScene::~LoadingScene() { *handle_ = nullptr; }
+
 engine::RefPtr<LoadingScene> LoadingScene::create() {
     engine::RefPtr<LoadingScene> layer(new LoadingScene());
     return layer->init() ? layer : nullptr;
@@ -137,17 +142,18 @@ bool LoadingScene::init() {
     if (!Layer::init()) {
         return false;
     }
+    ntpManager_ = NtpManager::create();
     nextScene_ = nullptr;
     workerFinished_ = false;
     timeConfirmed_ = false;
-    return true;
+    return ntpManager_ != nullptr;
 }
 
 // --- Visuals ------------------------------------------------------------------------------
 
 void LoadingScene::onEnter() {
     Layer::onEnter();
-    PlatformPlaceholders::sendScreenTracking(AppKeys::kLoadingScreenType, "");
+    TrackingController::sendScreenTracking(SCREEN_LOADING, "");
     createLoadingAnimation();
     createLogoAndNowLoading();
     updateProgress(getChildByTag(AppKeys::kMainSpriteTag), 0.0f, 100.0f);
@@ -332,4 +338,33 @@ void LoadingScene::onNextScene() {
     unschedule(kPollKey);
     changeScene(std::move(nextScene_), AppKeys::kSceneChangeSeconds);
     nextScene_ = nullptr;
+}
+
+// --- Network time retry -------------------------------------------------------------------
+
+void LoadingScene::onCloseNetworkError(engine::Ref*) {
+    PopupManager* popups = PopupManager::getInstance();
+    popups->removePopup(POPUP_ERROR_CONNECTION);
+    popups->showPopup(POPUP_CHECKING);
+    std::shared_ptr<LoadingScene*> handle = handle_;
+    ntpManager_->request([handle](const std::string& answer) {
+        if (LoadingScene* screen = *handle) {
+            screen->onNetworkTime(answer);
+        }
+    });
+}
+
+void LoadingScene::onNetworkTime(const std::string& answer) {
+    PopupManager* popups = PopupManager::getInstance();
+    popups->removePopup(POPUP_CHECKING);
+    if (!answer.empty()) {
+        timeConfirmed_ = true;
+        return;
+    }
+    std::shared_ptr<LoadingScene*> handle = handle_;
+    popups->showPopup(POPUP_ERROR_CONNECTION, [handle](engine::Ref* sender) {
+        if (LoadingScene* screen = *handle) {
+            screen->onCloseNetworkError(sender);
+        }
+    });
 }

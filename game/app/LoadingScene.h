@@ -1,10 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <mutex>
+#include <string>
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "game/util/NtpManager.h"
 
 // The loading screen: animations and a progress bar while one detached worker thread brings
 // the cage up to the present (the catch-up simulation and its saves). The frame loop polls
@@ -28,6 +31,9 @@ public:
     void updateThreadProgress(float delta);
     void onNextScene();
     void startLoadingThread();
+    // The close handler of the network-error popup: asks for the network time again, with
+    // the checking popup shown meanwhile, until an answer comes.
+    void onCloseNetworkError(engine::Ref* sender);
 
     // --- Worker ---------------------------------------------------------------------------
     // Set by the worker when its work is done; read and cleared by the frame loop.
@@ -45,7 +51,8 @@ public:
     engine::Scene* getNextScene() const { return nextScene_.get(); }
 
 protected:
-    LoadingScene() = default;
+    LoadingScene();
+    ~LoadingScene() override;
 
 private:
     static void* loadingThreadMain(void* argument);
@@ -53,10 +60,15 @@ private:
     void createLogoAndNowLoading();
     void createWarningTexts();
     void runCatchUpOnFrameLoop(float delta);
+    void onNetworkTime(const std::string& answer);
 
     static std::atomic<int> s_running_threads;
     static ThreadStarter s_thread_starter;
 
+    engine::RefPtr<NtpManager> ntpManager_;
+    // What answers and popups that may outlive the screen call it through; null once it is
+    // gone. Holding the screen itself there would keep it alive in a cycle.
+    std::shared_ptr<LoadingScene*> handle_;
     engine::RefPtr<engine::Scene> nextScene_;
     bool workerFinished_ = false;
     bool timeConfirmed_ = false;

@@ -12,7 +12,8 @@ void changeScene(engine::RefPtr<engine::Scene> scene, float duration) {
         return;
     }
     engine::Director* director = engine::Director::getInstance();
-    if (engine::Scene* running = director->getRunningScene()) {
+    engine::Scene* running = director->getRunningScene();
+    if (running && running->getChildByTag(AppKeys::kSceneOverlayTag)) {
         running->removeChildByTag(AppKeys::kSceneOverlayTag, true);
     }
     PopupManager::getInstance()->removeAllPopup();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/ArmatureDataManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionFade.h"
@@ -9,10 +10,14 @@
 #include "game/app/LoadingScene.h"
 #include "game/app/PlatformPlaceholders.h"
 #include "game/data/DataTable.h"
+#include "game/platform/AdManager.h"
+#include "game/platform/CommonBridge.h"
+#include "game/platform/NativeReceiver.h"
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
 #include "game/util/CSCacheManager.h"
 #include "game/util/FilePath.h"
+#include "game/util/VersionUpManager.h"
 
 namespace {
 
@@ -59,15 +64,15 @@ void SplashScene::createSplashPicture() {
 }
 
 void SplashScene::prepareSharedResources() {
-    PlatformPlaceholders::initRectangle();
+    AdManager::getInstance()->initRectangle();
     CSCacheManager::getInstance()->loadCSViews();
-    PlatformPlaceholders::createNativeReceiver();
-    PlatformPlaceholders::addArmatureFile(AppKeys::kHeartAnimeFile);
+    NativeReceiver::getInstance();
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(AppKeys::kHeartAnimeFile);
 }
 
 void SplashScene::onEnter() {
     Layer::onEnter();
-    PlatformPlaceholders::checkVersionUp();
+    VersionUpManager::checkVersionUp();
 }
 
 void SplashScene::onEnterTransitionDidFinish() {
@@ -86,7 +91,7 @@ void SplashScene::nextScene(float) {
     UserData::getInstance();
     engine::SettingsStore* store = engine::SettingsStore::getInstance();
     if (store->getIntegerForKey(AppKeys::TUTORIAL_STATE, 0) == AppKeys::TUTORIAL_STATE_FINISHED) {
-        PlatformPlaceholders::initFello();
+        CommonBridge::initFello();
     } else {
         resetUnfinishedTutorial();
     }

@@ -6,28 +6,17 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Jni.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Director.h"
+#include "game/app/NativeBridgeEntries.h"
 #include "game/platform/MessageManager.h"
 #include "game/platform/PlatformConstants.h"
 
 namespace {
 
-// The loading screen and the scene change come with the application shell; this is the one
-// place to connect them.
-void changeToLoadingScene() {
-    engine::log("changeScene(LoadingScene::createScene(), 0.5) (not connected yet)");
-}
-
 void JNICALL veltoEnd(JNIEnv*, jclass) { engine::Director::getInstance()->end(); }
 
-void JNICALL changeLodingScene(JNIEnv*, jclass) {
-    const int state = engine::SettingsStore::getInstance()->getIntegerForKey(
-        PlatformConstants::TUTORIAL_STATE_KEY, 0);
-    if (state == PlatformConstants::TUTORIAL_STATE_FINISHED) {
-        changeToLoadingScene();
-    }
-}
+// Reloads the cage through the loading screen once the tutorial is finished.
+void JNICALL changeLodingSceneEntry(JNIEnv*, jclass) { changeLodingScene(); }
 
 void JNICALL onAdResult(JNIEnv*, jclass, jint adType, jint eventType, jint requestCode) {
     MessageManager::getInstance()->notifyAdComplete(
@@ -68,7 +57,7 @@ JNINativeMethod entry(const char* name, const char* signature, Function function
 bool NativeEntries::registerAll() {
     const JNINativeMethod methods[] = {
         entry("veltoEnd", "()V", veltoEnd),
-        entry("changeLodingScene", "()V", changeLodingScene),
+        entry("changeLodingScene", "()V", changeLodingSceneEntry),
         entry("onAdResult", "(III)V", onAdResult),
         entry("onPurchase", "(Ljava/lang/String;IZ)V", onPurchase),
         entry("onRestoreFinish", "(I)V", onRestoreFinish),

@@ -4,6 +4,7 @@
 #include "game/platform/MessageManager.h"
 #include "game/platform/PlatformConstants.h"
 #include "game/platform/TrackingController.h"
+#include "game/util/TwitterInsentive.h"
 
 NativeReceiver* NativeReceiver::getInstance() {
     static NativeReceiver instance;
@@ -66,8 +67,4 @@ void NativeReceiver::sendTwitterTracking(int requestCode) {
     }
 }
 
-void NativeReceiver::grantTwitterInsentive() {
-    // The day's Twitter bonus (addTwitterInsentive) shows a popup, so it arrives with the
-    // popup framework; this is the one place to connect it.
-    engine::log("addTwitterInsentive (not connected yet)");
-}
+void NativeReceiver::grantTwitterInsentive() { addTwitterInsentive(); }

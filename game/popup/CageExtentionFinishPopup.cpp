@@ -4,8 +4,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/app/AppKeys.h"
-#include "game/app/PlatformPlaceholders.h"
 #include "game/app/SceneChange.h"
+#include "game/platform/AdManager.h"
 #include "game/popup/MessageLayout.h"
 #include "game/popup/PopupConstants.h"
 #include "game/popup/PopupManager.h"
@@ -81,17 +81,9 @@ void CageExtentionFinishPopup::addMessage(const std::string& message, int capaci
     body->addChild(highlighted);
 }
 
-void CageExtentionFinishPopup::exec() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene && !getParent()) {
-        scene->addChild(this, kPopupZ, kPopupTagBase + popupNo_);
-    }
-}
+void CageExtentionFinishPopup::exec() { addToRunningScene(popupNo_); }
 
-void CageExtentionFinishPopup::remove() {
-    engine::RefPtr<CageExtentionFinishPopup> keepAlive(this);
-    removeFromParentAndCleanup(true);
-}
+void CageExtentionFinishPopup::remove() { removeFromScreen(); }
 
 void CageExtentionFinishPopup::closeCallback(engine::Ref*) {
     PopupManager::getInstance()->removePopup(popupNo_);
@@ -109,10 +101,10 @@ void CageExtentionFinishPopup::onEnter() {
 
 void CageExtentionFinishPopup::onEnterTransitionDidFinish() {
     ModalLayer::onEnterTransitionDidFinish();
-    PlatformPlaceholders::showRectangle(true);
+    AdManager::getInstance()->showRectangle(true);
 }
 
 void CageExtentionFinishPopup::onExit() {
-    PlatformPlaceholders::showRectangle(false);
+    AdManager::getInstance()->showRectangle(false);
     ModalLayer::onExit();
 }

@@ -3,7 +3,7 @@
 #include "engine/render/Scale9Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/app/PlatformPlaceholders.h"
+#include "game/platform/AdManager.h"
 #include "game/popup/MessageLayout.h"
 #include "game/util/FilePath.h"
 
@@ -76,18 +76,9 @@ void CommonMessagePopup::createButtons(int type, Callback okCallback, Callback c
     }
 }
 
-void CommonMessagePopup::exec() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene && !getParent()) {
-        scene->addChild(this, kPopupZ, kPopupTagBase + popupNo_);
-    }
-}
+void CommonMessagePopup::exec() { addToRunningScene(popupNo_); }
 
-void CommonMessagePopup::remove() {
-    // Taken from wherever exec put it, even when a scene change has begun since.
-    engine::RefPtr<CommonMessagePopup> keepAlive(this);
-    removeFromParentAndCleanup(true);
-}
+void CommonMessagePopup::remove() { removeFromScreen(); }
 
 void CommonMessagePopup::onEnter() {
     ModalLayer::onEnter();
@@ -97,13 +88,13 @@ void CommonMessagePopup::onEnter() {
 void CommonMessagePopup::onEnterTransitionDidFinish() {
     ModalLayer::onEnterTransitionDidFinish();
     if (withRectangleAd_) {
-        PlatformPlaceholders::showRectangle(true);
+        AdManager::getInstance()->showRectangle(true);
     }
 }
 
 void CommonMessagePopup::onExit() {
     if (withRectangleAd_) {
-        PlatformPlaceholders::showRectangle(false);
+        AdManager::getInstance()->showRectangle(false);
     }
     ModalLayer::onExit();
 }

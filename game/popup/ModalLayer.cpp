@@ -7,6 +7,7 @@
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
 #include "game/popup/PopupConstants.h"
 #include "game/popup/PopupManager.h"
 #include "game/ui/CustomMenu.h"
@@ -161,6 +162,18 @@ void ModalLayer::menuCloseCallback(engine::Ref* sender) {
 }
 
 void ModalLayer::IntervalTimerHandler(float) {}
+
+void ModalLayer::addToRunningScene(int popupNo) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene && !getParent()) {
+        scene->addChild(this, kPopupZ, kPopupTagBase + popupNo);
+    }
+}
+
+void ModalLayer::removeFromScreen() {
+    engine::RefPtr<ModalLayer> keepAlive(this);
+    removeFromParentAndCleanup(true);
+}
 
 void ModalLayer::onExit() {
     if (PopupManager* manager = PopupManager::existingInstance()) {

@@ -50,6 +50,11 @@ protected:
     ~ModalLayer() override;
     bool initWithParameters(int bodyHeight, Callback closeCallback, bool withCloseButton,
                             bool grayBackground);
+    // What exec() and remove() do for the popups the manager shows: into the running scene
+    // above everything, as popup `popupNo`; out of wherever that put it, even when a scene
+    // change has begun since.
+    void addToRunningScene(int popupNo);
+    void removeFromScreen();
 
 private:
     bool createFrame(engine::Node* background, int bodyHeight);

@@ -88,6 +88,6 @@ constexpr float kRectangleAdShift = 50.0f;  // the window moves by (0, 50 − H/
 constexpr const char* kPagerLeft = "Popup/btn_left.png";
 constexpr const char* kPagerRight = "Popup/btn_right.png";
 constexpr const char* kPagerItemName = "origView";
-constexpr float kPagerBasePopupY = 140.0f;
+constexpr float kRectangleAdViewY = 140.0f;  // a view above the rectangle ad
 
 }  // namespace PopupConstants

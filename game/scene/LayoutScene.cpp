@@ -221,7 +221,7 @@ void LayoutScene::createMenu() {
         [this](engine::Ref* sender) { onMenuBtn1(sender); },
         [this](engine::Ref* sender) { onMenuBtn2(sender); },
         [this](engine::Ref* sender) { onMenuBtnClose(sender); });
-    MenuController::getInstance()->createHeaderMenu(this, SCREEN_LAYOUT);
+    MenuController::getInstance()->createHeaderMenu(this, SCREEN_NAME_LAYOUT);
     updateSelectItemFrame();
 }
 

@@ -320,7 +320,7 @@ void MainScene::createNormalModeMenu(engine::Node* buttonLayer) {
     createClover(buttonLayer);
     PendingFeatures::createNewsIcons(buttonLayer);
     updateNewsIcon();
-    MenuController::getInstance()->createHeaderMenu(buttonLayer, SCREEN_MAIN);
+    MenuController::getInstance()->createHeaderMenu(buttonLayer, SCREEN_NAME_MAIN);
 }
 
 void MainScene::createBottomButton(engine::Node* buttonLayer, const char* image, float x, int z,

@@ -3,8 +3,8 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/LayerColor.h"
-#include "game/app/PlatformPlaceholders.h"
 #include "game/ui/UiConstants.h"
+#include "game/util/AudioManager.h"
 
 engine::RefPtr<CustomMenuItem> CustomMenuItem::create(const std::string& image, Callback callback,
                                                       bool clickSound) {
@@ -69,7 +69,7 @@ void CustomMenuItem::activate() {
         return;
     }
     if (clickSound_) {
-        PlatformPlaceholders::playSE(UiConstants::kClickSound);
+        AudioManager::getInstance()->playSE(SE_ON_BTN);
     }
     MenuItemSprite::activate();
 }

@@ -6,8 +6,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/app/AppKeys.h"
-#include "game/app/PlatformPlaceholders.h"
 #include "game/app/SceneChange.h"
+#include "game/platform/TrackingController.h"
 #include "game/scene/MainScene.h"
 #include "game/scene/PendingScreens.h"
 #include "game/ui/CustomMenu.h"
@@ -108,12 +108,12 @@ const char* MenuController::getBtnFileName(int button) {
 
 void MenuController::createHeaderMenu(engine::Node* node, int screen) {
     switch (screen) {
-        case SCREEN_CAMERA:
+        case SCREEN_NAME_CAMERA:
             createHeaderMenuByCamera(node, screen);
             break;
-        case SCREEN_HELP:
-        case SCREEN_LAYOUT:
-        case SCREEN_HELP_DETAIL:
+        case SCREEN_NAME_HELP:
+        case SCREEN_NAME_LAYOUT:
+        case SCREEN_NAME_HELP_DETAIL:
             createHeaderMenuWithoutHamCount(node, screen);
             break;
         default:
@@ -402,17 +402,17 @@ void MenuController::onMenuSeedPlus(engine::Ref*) {
         return;
     }
     switch (currentScreen_) {
-        case SCREEN_MAIN:
-            PlatformPlaceholders::sendEventTracking(0);
+        case SCREEN_NAME_MAIN:
+            TrackingController::sendEventTracking(EVENT_MAIN_PURCHASE_POP);
             break;
-        case SCREEN_MENU:
-            PlatformPlaceholders::sendEventTracking(41);
+        case SCREEN_NAME_MENU:
+            TrackingController::sendEventTracking(EVENT_MENU_PURCHASE_POP);
             break;
-        case SCREEN_SHOP:
-            PlatformPlaceholders::sendEventTracking(50);
+        case SCREEN_NAME_SHOP:
+            TrackingController::sendEventTracking(EVENT_SHOP_PURCHASE_POP);
             break;
-        case SCREEN_ITEM:
-            PlatformPlaceholders::sendEventTracking(63);
+        case SCREEN_NAME_ITEM:
+            TrackingController::sendEventTracking(EVENT_ITEM_PURCHASE_POP);
             break;
         default:
             break;
@@ -424,8 +424,8 @@ void MenuController::onMenuHamPlus(engine::Ref*) {
     if (!tutorialFinished()) {
         return;
     }
-    if (currentScreen_ == SCREEN_MAIN) {
-        PlatformPlaceholders::sendEventTracking(1);
+    if (currentScreen_ == SCREEN_NAME_MAIN) {
+        TrackingController::sendEventTracking(EVENT_MAIN_CAGE_EXTENTION);
     }
     goTo(PendingScreens::createShopScene(kShopHamsterTab, false, false));
 }

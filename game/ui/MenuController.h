@@ -8,18 +8,18 @@ class CustomMenu;
 
 // The screen a header is built for.
 enum _e_screen_name_ {
-    SCREEN_MAIN = 0,
-    SCREEN_MENU = 1,
-    SCREEN_CAMERA = 2,
-    SCREEN_SHOP = 3,
-    SCREEN_HELP = 4,
-    SCREEN_HAM_LIST = 5,
-    SCREEN_HAM_DETAIL = 6,
-    SCREEN_ALBUM = 7,
-    SCREEN_ACTION_LIST = 8,
-    SCREEN_ITEM = 9,
-    SCREEN_LAYOUT = 10,
-    SCREEN_HELP_DETAIL = 11,
+    SCREEN_NAME_MAIN = 0,
+    SCREEN_NAME_MENU = 1,
+    SCREEN_NAME_CAMERA = 2,
+    SCREEN_NAME_SHOP = 3,
+    SCREEN_NAME_HELP = 4,
+    SCREEN_NAME_HAM_LIST = 5,
+    SCREEN_NAME_HAM_DETAIL = 6,
+    SCREEN_NAME_ALBUM = 7,
+    SCREEN_NAME_ACTION_LIST = 8,
+    SCREEN_NAME_ITEM = 9,
+    SCREEN_NAME_LAYOUT = 10,
+    SCREEN_NAME_HELP_DETAIL = 11,
     SCREEN_NAME_MAX = 12,
 };
 
@@ -106,7 +106,7 @@ private:
                                 const engine::Vec2& position, int z, int tag);
     static float cageScrollX(bool includeLayoutEditor);
 
-    int currentScreen_ = SCREEN_MAIN;
+    int currentScreen_ = SCREEN_NAME_MAIN;
     int shownFreeCoins_ = 0;
     int shownChargeCoins_ = 0;
     int shownHaveHamsters_ = 0;

@@ -1,7 +1,7 @@
 #include "game/util/CSCacheManager.h"
 
 #include "engine/base/Log.h"
-#include "game/app/PlatformPlaceholders.h"
+#include "engine/ui/LayoutLoader.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ engine::Node* CSCacheManager::getCSView(const std::string& fileName) {
     if (found != views_.end()) {
         return found->second.get();
     }
-    engine::RefPtr<engine::Node> view = PlatformPlaceholders::loadLayout(fileName);
+    engine::RefPtr<engine::Node> view = engine::ui::LayoutLoader::createNode(fileName);
     if (!view) {
         return nullptr;
     }

@@ -28,7 +28,8 @@ protected:
 
     Outcome hamcage(const std::string& options) const {
         const std::string command = std::string(HAMCAGE_BINARY) + " --save-dir " + dir_ +
-                                    " --now 1500000000 " + options + " 2>/dev/null";
+                                    " --now 1500000000 --headless --frames 1 --out-dir " + dir_ +
+                                    " " + options + " 2>/dev/null";
         Outcome run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) {
@@ -69,13 +70,15 @@ TEST_F(DesktopJavaTest, TheClassPathAndTheFailureSettingReachTheJavaSide) {
     const auto configured = JavaSide::callsOf(JavaSide::readCalls(dir_), "configure");
     ASSERT_EQ(configured.size(), 1u);
     EXPECT_EQ(configured[0].args, "[\"" + dir_ + "\",true]");
+    // Runs without a Java side add no calls to the log of the one that ran.
+    const size_t callsOfTheJavaRun = JavaSide::readCalls(dir_).size();
 
     run = hamcage("--java-class-path " + dir_ + "/nothing.jar");
     EXPECT_EQ(run.code, 0);
     EXPECT_NE(run.out.find("Java side: not available"), std::string::npos) << run.out;
     run = hamcage("--libjvm " + dir_ + "/libjvm.so");
     EXPECT_NE(run.out.find("Java side: not available"), std::string::npos) << run.out;
-    EXPECT_EQ(JavaSide::readCalls(dir_).size(), 2u);
+    EXPECT_EQ(JavaSide::readCalls(dir_).size(), callsOfTheJavaRun);
 }
 
 TEST_F(DesktopJavaTest, AJavaOptionWithoutItsValueIsAnError) {

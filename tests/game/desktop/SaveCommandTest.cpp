@@ -1,6 +1,5 @@
-#include "desktop/SaveCommand.h"
-
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <rapidjson/document.h>
-
+#include "desktop/SaveCommand.h"
 #include "game/data/DataTable.h"
 
 namespace {
@@ -89,10 +87,16 @@ TEST_F(SaveCommandTest, ImportedValuesExportWithTheirTypesAndOtherKeysStay) {
 TEST_F(SaveCommandTest, BadInputIsRefusedWholeAndTheStoreIsUntouched) {
     ASSERT_EQ(save({"import", "--save-dir", dir_, "-"}, R"({"normal_coin": 5})").code, 0);
     const std::string before = save({"export", "--save-dir", dir_}).out;
-    const std::vector<std::string> inputs = {
-        "[1, 2]", "42", "\"text\"", "", "{\"a\": 1,", "{\"a\": 1, \"b\": null}",
-        "{\"a\": 2, \"b\": [1]}", "{\"a\": 3, \"b\": {}}", "{\"a\": 4, \"b\": 99999999999}",
-        "{\"a\": \"\xff\"}"};
+    const std::vector<std::string> inputs = {"[1, 2]",
+                                             "42",
+                                             "\"text\"",
+                                             "",
+                                             "{\"a\": 1,",
+                                             "{\"a\": 1, \"b\": null}",
+                                             "{\"a\": 2, \"b\": [1]}",
+                                             "{\"a\": 3, \"b\": {}}",
+                                             "{\"a\": 4, \"b\": 99999999999}",
+                                             "{\"a\": \"\xff\"}"};
     for (const std::string& input : inputs) {
         const Result result = save({"import", "--save-dir", dir_, "-"}, input);
         EXPECT_EQ(result.code, 2) << input;

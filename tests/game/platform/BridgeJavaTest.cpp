@@ -8,6 +8,8 @@
 #include "engine/action/CallFunc.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/TransitionScene.h"
+#include "game/app/AppKeys.h"
 #include "game/platform/AdBridge.h"
 #include "game/platform/BrowserLauncher.h"
 #include "game/platform/CommonBridge.h"
@@ -334,12 +336,17 @@ TEST_F(BridgeJavaTest, EveryNativeEntryIsRegisteredWithItsSignature) {
     }
 
     // Back to the loading screen only once the tutorial is finished.
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* before = director->getRunningScene();
     JavaCall::callVoid(bridge, "changeLodingScene", "()V");
+    driver().step();
+    EXPECT_EQ(director->getRunningScene(), before);
     settings()->setIntegerForKey(PlatformConstants::TUTORIAL_STATE_KEY, 13);
     JavaCall::callVoid(bridge, "changeLodingScene", "()V");
-    EXPECT_EQ(std::count(logLines().begin(), logLines().end(),
-                         "changeScene(LoadingScene::createScene(), 0.5) (not connected yet)"),
-              1);
+    driver().step();
+    auto* fade = dynamic_cast<engine::TransitionScene*>(director->getRunningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_NE(fade->getInScene()->getChildByTag(AppKeys::kLoadingLayerTag), nullptr);
 
     JavaCall::callVoid(bridge, "veltoEnd", "()V");
     driver().step();

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SettingsStore.h"
 #include "game/platform/NativeReceiver.h"
 #include "game/platform/PlatformFixture.h"
 #include "game/platform/SocialBridge.h"
 #include "game/platform/TrackingController.h"
 #include "game/user/UserData.h"
+#include "game/user/UserDataKeys.h"
 
 namespace {
 
@@ -89,7 +91,6 @@ TEST_F(TrackingJavaTest, EndingThePettingWaitReportsEvent9) {
 TEST_F(TrackingJavaTest, ACompletedTweetIsReportedByRequestCodeAndEarnsTheBonus) {
     REQUIRE_JAVA();
     NativeReceiver::getInstance();
-    const std::string bonus = "addTwitterInsentive (not connected yet)";
     struct Case {
         bool twitter;
         int requestCode;
@@ -106,7 +107,8 @@ TEST_F(TrackingJavaTest, ACompletedTweetIsReportedByRequestCodeAndEarnsTheBonus)
     };
     for (const Case& c : cases) {
         const std::size_t eventsBefore = argsOf("sendEvent").size();
-        const auto bonusesBefore = std::count(logLines().begin(), logLines().end(), bonus);
+        // A new day for each case, so that every tweet may earn the bonus.
+        settings()->setBoolForKey(UserDataKeys::IS_SNS_TWITTER_POSTED, false);
         if (c.twitter) {
             SocialBridge::postTwitter("tweet", "", c.requestCode);
         } else {
@@ -116,8 +118,8 @@ TEST_F(TrackingJavaTest, ACompletedTweetIsReportedByRequestCodeAndEarnsTheBonus)
         std::vector<std::string> events = argsOf("sendEvent");
         events.erase(events.begin(), events.begin() + static_cast<long>(eventsBefore));
         EXPECT_EQ(events, c.events) << c.requestCode;
-        EXPECT_EQ(std::count(logLines().begin(), logLines().end(), bonus) - bonusesBefore,
-                  c.bonuses)
+        EXPECT_EQ(settings()->getBoolForKey(UserDataKeys::IS_SNS_TWITTER_POSTED, false),
+                  c.bonuses == 1)
             << c.requestCode;
     }
 }

@@ -131,7 +131,7 @@ TEST_F(LayoutLifecycleTest, TheHeadersLayoutButtonOpensTheEditor) {
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     engine::RefPtr<engine::Layer> shop = engine::Layer::create();
     scene->addChild(shop);
-    MenuController::getInstance()->createHeaderMenu(shop.get(), SCREEN_SHOP);
+    MenuController::getInstance()->createHeaderMenu(shop.get(), SCREEN_NAME_SHOP);
     engine::Director::getInstance()->runWithScene(scene);
     driver().step();
     tapMoveButton(shop.get(), MOVE_BTN_LAYOUT);

@@ -19,6 +19,13 @@ const engine::Color4B kCountColor(38, 6, 0, 255);
 const engine::Color4B kEmptyColor(255, 0, 0, 255);
 const engine::Color4B kOutlineColor(255, 255, 255, 255);
 
+// Drops the child `tag` of `node` when it has one (the engine logs a removal of nothing).
+void removeIfPresent(engine::Node* node, int tag) {
+    if (engine::Node* child = node->getChildByTag(tag)) {
+        node->removeChild(child);
+    }
+}
+
 engine::RefPtr<engine::Sprite> picture(const std::string& file) {
     return engine::Sprite::create(getFilePath(file));
 }
@@ -202,8 +209,8 @@ void LayoutItemTable::updateItemNumLabel(engine::Node* icon, const MasterItemDat
     if (!icon) {
         return;
     }
-    icon->removeChildByTag(kCountLabelTag);
-    icon->removeChildByTag(kBuyBadgeTag);
+    removeIfPresent(icon, kCountLabelTag);
+    removeIfPresent(icon, kBuyBadgeTag);
     engine::RefPtr<engine::Sprite> plate =
         picture(item.kind == ITEM_KIND_FOOD ? kCountPlateFood : kCountPlateToy);
     if (!plate) {

@@ -13,6 +13,13 @@ namespace {
 using namespace LayoutConstants;
 using Placement = LayoutPlacement::Placement;
 
+// Drops the child `tag` of `node` when it has one (the engine logs a removal of nothing).
+void removeIfPresent(engine::Node* node, int tag) {
+    if (engine::Node* child = node->getChildByTag(tag)) {
+        node->removeChild(child);
+    }
+}
+
 // Whether one of the position's related positions is (or is not) a large one.
 bool anyRelated(const ObjectPositionData& position, bool large) {
     const DataTable* data = DataTable::getInstance();
@@ -108,7 +115,7 @@ void LayoutMarkers::updateAll(engine::Node* cage, float pageWidth, int pickedIte
         return;
     }
     forEachPosition([&](const ObjectPositionData& position) {
-        cage->removeChildByTag(markerTag(position.positionId));
+        removeIfPresent(cage, markerTag(position.positionId));
         addMarker(cage, position, pageWidth, markerPicture(position, pickedItemNo));
     });
 }
@@ -119,7 +126,7 @@ void LayoutMarkers::keepOnly(engine::Node* cage, int positionId) {
     }
     forEachPosition([&](const ObjectPositionData& position) {
         if (position.positionId != positionId) {
-            cage->removeChildByTag(markerTag(position.positionId));
+            removeIfPresent(cage, markerTag(position.positionId));
         }
     });
 }

@@ -24,6 +24,13 @@ using namespace LayoutConstants;
 // Only toys that always move play their frames: no hamster is shown using one.
 constexpr int kAnimateAlways = 2;
 
+// Drops the child `tag` of `node` when it has one (the engine logs a removal of nothing).
+void removeIfPresent(engine::Node* node, int tag) {
+    if (engine::Node* child = node->getChildByTag(tag)) {
+        node->removeChild(child);
+    }
+}
+
 }  // namespace
 
 LayoutObjectView::LayoutObjectView(engine::Node* cage, RemoveTouched removeTouched)
@@ -74,9 +81,9 @@ void LayoutObjectView::load(const ObjectMappingData& mapping) {
 }
 
 void LayoutObjectView::clear(int positionId) {
-    cage_->removeChildByTag(CageItemView::mainImageTag(positionId));
-    cage_->removeChildByTag(CageItemView::backImageTag(positionId));
-    cage_->removeChildByTag(removeButtonTag(positionId));
+    removeIfPresent(cage_, CageItemView::mainImageTag(positionId));
+    removeIfPresent(cage_, CageItemView::backImageTag(positionId));
+    removeIfPresent(cage_, removeButtonTag(positionId));
 }
 
 void LayoutObjectView::addRemoveButton(int positionId, const engine::Vec2& imagePoint,

@@ -48,13 +48,14 @@ std::string escapeJson(const std::string& text) {
 }
 
 // The editor's pictures from the built game, copied once per test process into a directory
-// found through a search path (the built tree itself would also bring its master data).
+// found through a search path (the built tree itself would also bring its master data). The
+// path is never freed, so the clean-up at exit can still read it.
 const std::string& pictureDirectory() {
-    static const std::string directory = [] {
+    static const std::string* directory = [] {
         std::string pattern =
             (fs::temp_directory_path() / "hamcage-layout-pictures-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
-            return std::string();
+            return new std::string();
         }
         const fs::path from = fs::path(BuiltAssets::root()) / "ja/res";
         const fs::path to = fs::path(pattern) / "ja/res";
@@ -68,9 +69,9 @@ const std::string& pictureDirectory() {
                 }
             }
         }
-        return pattern;
+        return new std::string(pattern);
     }();
-    return directory;
+    return *directory;
 }
 
 struct PictureDirectoryCleanup {

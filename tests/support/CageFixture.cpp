@@ -166,9 +166,10 @@ const PictureSpec kPictures[] = {
 const char* const kTitleFrames[] = {"1",  "1_b", "2",  "4",  "5",  "8",  "9",
                                     "10", "12",  "13", "14", "15", "16", "18"};
 
-// One directory of pictures for the whole test run, found through a search path.
+// One directory of pictures for the whole test run, found through a search path. The path is
+// never freed, so the clean-up at exit can still read it.
 const std::string& pictureDirectory() {
-    static const std::string directory = [] {
+    static const std::string* directory = new std::string([] {
         std::string pattern = (fs::temp_directory_path() / "hamcage-cage-pictures-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             return std::string();
@@ -189,8 +190,8 @@ const std::string& pictureDirectory() {
             shade += 8;
         }
         return pattern;
-    }();
-    return directory;
+    }());
+    return *directory;
 }
 
 // Removes the picture directory when the test run ends.

@@ -2,29 +2,44 @@
 
 #include <string>
 
+#include "engine/base/Ref.h"
+
+class LayoutScene;
 struct MasterItemData;
 
-// What the layout editor needs to sell the player a missing item: whether the seeds pay one
-// piece, the seed exchange to offer when they do not, the payments of a purchase and of an
-// exchange, their messages, and the crediting of a coin pack bought through the store.
+// The layout editor's offer of a missing item: the question to buy it (popup 6); when the
+// seeds do not pay one piece, the coin purchase (charge seeds) or a seed exchange (free
+// seeds) instead; the buy confirmation, and the payments and messages of a purchase and of an
+// exchange. In position-first mode every answer but a purchase of the item drops the pick.
 class LayoutBuyOffer {
 public:
-    // The balance of the item's seeds covers one piece.
-    static bool canPayOne(const MasterItemData& item);
+    explicit LayoutBuyOffer(LayoutScene* screen) : screen_(screen) {}
+
+    // Popup 6 when the item is missing; false when it is at hand or at its limit.
+    bool offerMissingItem(int itemNo);
+
+    void onCheckBuyOk(engine::Ref* sender);
+    void onCheckBuyCancel(engine::Ref* sender);
+    // The buy confirmation's decision and its cancel.
+    void onItemBought(int itemNo, int count, int price, bool isNormalCoin);
+    void onItemBuyCancel(int itemNo);
+    void onFinishBuyOk(engine::Ref* sender);
+    void onToPurchaseOk(engine::Ref* sender);
+    void onToPurchaseCancel(engine::Ref* sender);
+    void onToExchangeOk(engine::Ref* sender);
+    void onToExchangeCancel(engine::Ref* sender);
+    // The buy confirmation's decision for a seed exchange pack.
+    void onExchangeDone(int itemNo, int count, int price, bool isNormalCoin);
+    void onShortConfirmOk(engine::Ref* sender);
+
+    // Counts the purchase and credits the pack's gold seeds; false for an unknown product.
+    static bool creditCoinPack(const std::string& productId);
     // The first exchange pack (in shop order) paid in the other seeds than `wanted`; null when
     // the shop has none.
     static const MasterItemData* findExchangePack(const MasterItemData& wanted);
 
-    // Takes `price` from the seeds it was paid in and adds `count` pieces of the item.
-    static void payItem(int itemNo, int count, int price, bool isNormalCoin);
-    // Takes `price` from the seeds paid and credits `count` packs of the other seeds; the
-    // amount credited, or -1 (and nothing changed) when the pack is not in the shop.
-    static int payExchange(int packNo, int count, int price, bool isNormalCoin);
-    // Counts the purchase and credits the pack's gold seeds; false for an unknown product.
-    static bool creditCoinPack(const std::string& productId);
+private:
+    void showShortSeedOffer(bool isNormalCoin);
 
-    static std::string boughtMessage(int itemNo, int count);
-    static std::string exchangedMessage(bool paidNormalCoin, int price, int received);
-
-    LayoutBuyOffer() = delete;
+    LayoutScene* screen_;
 };

@@ -7,7 +7,13 @@ void LayoutPending::runNextTutorial() {
 }
 
 void LayoutPending::removePointing() {
-    engine::log("pending: TutorialManager::removePointing() from the layout editor");
+    // Every tab press asks; one line shows the call is reached.
+    static bool logged = false;
+    if (!logged) {
+        logged = true;
+        engine::log(
+            "pending: TutorialManager::removePointing() from the layout editor (logged once)");
+    }
 }
 
 bool LayoutPending::getTutorialTouchLocation(engine::Vec2&) {

@@ -25,7 +25,6 @@
 #include "game/scene/LayoutReports.h"
 #include "game/scene/LayoutTouchHandler.h"
 #include "game/scene/LayoutUnderMenu.h"
-#include "game/scene/PendingScreens.h"
 #include "game/ui/CustomMenu.h"
 #include "game/ui/MenuController.h"
 #include "game/user/UserData.h"
@@ -111,6 +110,7 @@ engine::RefPtr<LayoutScene> LayoutScene::create(int itemNo, bool openTab, bool a
 
 LayoutScene::LayoutScene()
     : underMenu_(std::make_unique<LayoutUnderMenu>()),
+      buyOffer_(std::make_unique<LayoutBuyOffer>(this)),
       touch_(std::make_unique<LayoutTouchHandler>(this)) {}
 
 LayoutScene::~LayoutScene() = default;
@@ -420,7 +420,7 @@ void LayoutScene::onTouchItem(engine::Node* base) {
         showOnlySelectFrame(select_item_no);
         playSE(SE_ON_BTN);
         if (select_item_no != 0) {
-            offerMissingItem(select_item_no);
+            buyOffer_->offerMissingItem(select_item_no);
         }
         return;
     }
@@ -435,7 +435,7 @@ void LayoutScene::onTouchItem(engine::Node* base) {
         playSE(SE_ON_BTN);
         return;
     }
-    if (offerMissingItem(select_item_no) ||
+    if (buyOffer_->offerMissingItem(select_item_no) ||
         LayoutPlacement::checkStock(select_item_no) == Stock::AT_LIMIT) {
         return;
     }
@@ -551,7 +551,7 @@ void LayoutScene::onTouchObjectPos(ObjectMappingData* record, const ObjectPositi
         onSelectSetItem(record, position);
         return;
     }
-    if (offerMissingItem(select_item_no) ||
+    if (buyOffer_->offerMissingItem(select_item_no) ||
         LayoutPlacement::checkStock(select_item_no) == Stock::AT_LIMIT) {
         return;
     }
@@ -662,142 +662,7 @@ void LayoutScene::onCheckSetFoodCancel(engine::Ref*) {
     PopupManager::getInstance()->removePopup(POPUP_LAYOUT_CHECK_FOOD_SET);
 }
 
-// --- Buying what is missing ------------------------------------------------------------------
-
-bool LayoutScene::offerMissingItem(int itemNo) {
-    const char* messageKey = nullptr;
-    switch (LayoutPlacement::checkStock(itemNo)) {
-        case Stock::NO_FOOD:
-            messageKey = kEmptyFoodMessage;
-            break;
-        case Stock::NOT_OWNED:
-            messageKey = kNoItemMessage;
-            break;
-        case Stock::ALL_PLACED:
-            messageKey = kAllPlacedMessage;
-            break;
-        case Stock::AVAILABLE:
-        case Stock::AT_LIMIT:
-            return false;
-    }
-    const std::string message = formatMessage(LocalizedString(messageKey, ""), {itemName(itemNo)});
-    PopupManager::getInstance()->showPopup(POPUP_LAYOUT_CHACK_BUY,
-                                           button(this, &LayoutScene::onCheckBuyOk),
-                                           button(this, &LayoutScene::onCheckBuyCancel), message);
-    return true;
-}
-
-void LayoutScene::onCheckBuyOk(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_LAYOUT_CHACK_BUY);
-    const MasterItemData* item = masterItem(select_item_no);
-    if (!item) {
-        return;
-    }
-    if (!LayoutBuyOffer::canPayOne(*item)) {
-        showShortSeedOffer(item->isNormalCoin);
-        return;
-    }
-    engine::RefPtr<LayoutScene> self(this);
-    LayoutPending::showBuyConfirmPopup(
-        item->itemNo,
-        [self](int itemNo, int count, int price, bool isNormalCoin) {
-            self->onItemBought(itemNo, count, price, isNormalCoin);
-        },
-        [self](int itemNo) { self->onItemBuyCancel(itemNo); });
-}
-
-void LayoutScene::onCheckBuyCancel(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_LAYOUT_CHACK_BUY);
-    unpickInPositionFirstMode();
-}
-
-void LayoutScene::showShortSeedOffer(bool isNormalCoin) {
-    PopupManager* popups = PopupManager::getInstance();
-    if (isNormalCoin) {
-        popups->showPopup(POPUP_COMMON_YES_NO, button(this, &LayoutScene::onToExchangeOk),
-                          button(this, &LayoutScene::onToExchangeCancel),
-                          LocalizedString(kShortFreeMessage, ""));
-    } else {
-        popups->showPopup(POPUP_COMMON_YES_NO, button(this, &LayoutScene::onToPurchaseOk),
-                          button(this, &LayoutScene::onToPurchaseCancel),
-                          LocalizedString(kShortGoldMessage, ""));
-    }
-}
-
-void LayoutScene::onItemBought(int itemNo, int count, int price, bool isNormalCoin) {
-    playSE(SE_USE_SEED);
-    LayoutBuyOffer::payItem(itemNo, count, price, isNormalCoin);
-    unpickInPositionFirstMode();
-    updateItemNum();
-    PopupManager::getInstance()->showPopup(POPUP_FINISH_ITEM_BUY,
-                                           button(this, &LayoutScene::onFinishBuyOk), nullptr,
-                                           LayoutBuyOffer::boughtMessage(itemNo, count));
-}
-
-void LayoutScene::onItemBuyCancel(int) { unpickInPositionFirstMode(); }
-
-void LayoutScene::onFinishBuyOk(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_FINISH_ITEM_BUY);
-}
-
-void LayoutScene::onToPurchaseOk(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_COMMON_YES_NO);
-    PendingScreens::showPurchasePopup();
-}
-
-void LayoutScene::onToPurchaseCancel(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_COMMON_YES_NO);
-    unpickInPositionFirstMode();
-}
-
-void LayoutScene::onToExchangeOk(engine::Ref*) {
-    PopupManager* popups = PopupManager::getInstance();
-    popups->removePopup(POPUP_COMMON_YES_NO);
-    const MasterItemData* wanted = masterItem(select_item_no);
-    const MasterItemData* pack = wanted ? LayoutBuyOffer::findExchangePack(*wanted) : nullptr;
-    if (!pack) {
-        engine::log("LayoutScene::onToExchangeOk: no seed exchange offered; nothing to show");
-        return;
-    }
-    if (!LayoutBuyOffer::canPayOne(*pack)) {
-        if (pack->isNormalCoin) {
-            popups->showPopup(POPUP_COMMON_YES, button(this, &LayoutScene::onShortConfirmOk),
-                              nullptr, LocalizedString(kShortFreeExchangeMessage, ""));
-        } else {
-            popups->showPopup(POPUP_COMMON_YES_NO, button(this, &LayoutScene::onToPurchaseOk),
-                              button(this, &LayoutScene::onToPurchaseCancel),
-                              LocalizedString(kShortGoldMessage, ""));
-        }
-        return;
-    }
-    engine::RefPtr<LayoutScene> self(this);
-    LayoutPending::showBuyConfirmPopup(
-        pack->itemNo,
-        [self](int itemNo, int count, int price, bool isNormalCoin) {
-            self->onExchangeDone(itemNo, count, price, isNormalCoin);
-        },
-        nullptr);
-}
-
-void LayoutScene::onToExchangeCancel(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_COMMON_YES_NO);
-    unpickInPositionFirstMode();
-}
-
-void LayoutScene::onExchangeDone(int itemNo, int count, int price, bool isNormalCoin) {
-    playSE(SE_USE_SEED);
-    const int received = LayoutBuyOffer::payExchange(itemNo, count, price, isNormalCoin);
-    if (received >= 0) {
-        PopupManager::getInstance()->showPopup(
-            POPUP_FINISH_ITEM_BUY, button(this, &LayoutScene::onFinishBuyOk), nullptr,
-            LayoutBuyOffer::exchangedMessage(isNormalCoin, price, received));
-    }
-    unpickInPositionFirstMode();
-}
-
-void LayoutScene::onShortConfirmOk(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_COMMON_YES);
-}
+// --- Popups --------------------------------------------------------------------------------
 
 void LayoutScene::onNoEffectBtn(engine::Ref* sender) {
     PopupManager::getInstance()->onIgnore(sender);

@@ -15,6 +15,7 @@
 #include "engine/ui/TableViewDelegate.h"
 #include "game/platform/NativeObserver.h"
 
+class LayoutBuyOffer;
 class LayoutObjectView;
 class LayoutTouchHandler;
 class LayoutUnderMenu;
@@ -100,18 +101,12 @@ public:
     // --- Popups -----------------------------------------------------------------------------
     void onCheckSetFoodOk(engine::Ref* sender);
     void onCheckSetFoodCancel(engine::Ref* sender);
-    void onCheckBuyOk(engine::Ref* sender);
-    void onCheckBuyCancel(engine::Ref* sender);
-    void onItemBought(int itemNo, int count, int price, bool isNormalCoin);
-    void onItemBuyCancel(int itemNo);
-    void onFinishBuyOk(engine::Ref* sender);
-    void onToPurchaseOk(engine::Ref* sender);
-    void onToPurchaseCancel(engine::Ref* sender);
-    void onToExchangeOk(engine::Ref* sender);
-    void onToExchangeCancel(engine::Ref* sender);
-    void onExchangeDone(int itemNo, int count, int price, bool isNormalCoin);
-    void onShortConfirmOk(engine::Ref* sender);
     void onNoEffectBtn(engine::Ref* sender);
+
+    // Buying what is missing.
+    LayoutBuyOffer& getBuyOffer() { return *buyOffer_; }
+    // In position-first mode the pick is dropped (the buy offers' answers).
+    void unpickInPositionFirstMode();
 
     // --- Platform results -------------------------------------------------------------------
     // Credited on the next frame, on success only.
@@ -159,13 +154,9 @@ private:
     bool isTabAllowed(int tab) const;
     void showSelectPanel(bool shown);
     void showOnlySelectFrame(int itemNo);
-    // Popup 6 when the item is missing; false when it is at hand (or at its limit).
-    bool offerMissingItem(int itemNo);
     void askSetFood(ObjectMappingData* record);
     void placeSelectedToy(ObjectMappingData* record);
-    void unpickInPositionFirstMode();
     void advanceTutorial();
-    void showShortSeedOffer(bool isNormalCoin);
 
     int mode_ = MODE_ITEM_FIRST;
     int openTab_ = TAB_FOOD;
@@ -180,6 +171,7 @@ private:
     std::vector<const MasterItemData*> foodItems_;
     std::vector<const MasterItemData*> toyItems_;
     std::unique_ptr<LayoutUnderMenu> underMenu_;
+    std::unique_ptr<LayoutBuyOffer> buyOffer_;
     std::unique_ptr<LayoutObjectView> objectView_;
     std::unique_ptr<LayoutTouchHandler> touch_;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/popup/PopupManager.h"
+#include "game/scene/LayoutBuyOffer.h"
 #include "game/scene/LayoutConstants.h"
 #include "game/scene/LayoutScene.h"
 #include "game/user/UserData.h"
@@ -130,7 +131,7 @@ TEST_F(LayoutBuyTest, ABoughtItemIsPaidCountedAndAnnounced) {
     LayoutScene* layout = openEditor();
     ASSERT_NE(layout, nullptr);
     tapTab(kFoodTabTag);
-    layout->onItemBought(22, 2, 10, false);
+    layout->getBuyOffer().onItemBought(22, 2, 10, false);
     driver().step();
     EXPECT_EQ(user()->getChargeCoinNum(), 10);
     EXPECT_EQ(settings()->getIntegerForKey("gold_coin"), 10);
@@ -146,7 +147,7 @@ TEST_F(LayoutBuyTest, ABoughtItemIsPaidCountedAndAnnounced) {
     EXPECT_FALSE(popups()->isShowingPopup());
 
     // Free seeds pay the same way; the balance never drops below 0.
-    layout->onItemBought(23, 1, 2000, true);
+    layout->getBuyOffer().onItemBought(23, 1, 2000, true);
     EXPECT_EQ(user()->getFreeCoinNum(), 0);
     EXPECT_EQ(user()->getPossessingItemNum(23), 1);
 }
@@ -156,7 +157,7 @@ TEST_F(LayoutBuyTest, AnExchangeMovesSeedsFromOneBalanceToTheOther) {
     LayoutScene* layout = openEditor();
     ASSERT_NE(layout, nullptr);
     // Two packs of 500 free seeds for 5 gold seeds each.
-    layout->onExchangeDone(33, 2, 10, false);
+    layout->getBuyOffer().onExchangeDone(33, 2, 10, false);
     driver().step();
     EXPECT_EQ(user()->getChargeCoinNum(), 10);
     EXPECT_EQ(user()->getFreeCoinNum(), 2000);
@@ -164,7 +165,7 @@ TEST_F(LayoutBuyTest, AnExchangeMovesSeedsFromOneBalanceToTheOther) {
     ASSERT_TRUE(pressButton(POPUP_FINISH_ITEM_BUY, true));
     driver().step();
     // One pack of 3 gold seeds for 500 free seeds.
-    layout->onExchangeDone(31, 1, 500, true);
+    layout->getBuyOffer().onExchangeDone(31, 1, 500, true);
     EXPECT_EQ(user()->getFreeCoinNum(), 1500);
     EXPECT_EQ(user()->getChargeCoinNum(), 13);
 }
@@ -188,11 +189,11 @@ TEST_F(LayoutBuyTest, InPositionFirstModeEveryAnswerDropsThePick) {
     ASSERT_TRUE(pressButton(POPUP_LAYOUT_CHACK_BUY, true));
     driver().step();
     EXPECT_EQ(LayoutScene::select_item_no, 3);
-    layout->onItemBuyCancel(3);
+    layout->getBuyOffer().onItemBuyCancel(3);
     EXPECT_EQ(LayoutScene::select_item_no, 0);
 
     LayoutScene::select_item_no = 3;
-    layout->onItemBought(3, 1, 120, true);
+    layout->getBuyOffer().onItemBought(3, 1, 120, true);
     EXPECT_EQ(LayoutScene::select_item_no, 0);
     EXPECT_EQ(user()->getFreeCoinNum(), 880);
     // Bought, it is placed with the next pick.

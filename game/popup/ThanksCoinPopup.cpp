@@ -143,38 +143,52 @@ void ThanksCoinPopup::createContent() {
             addSprite(body, kThankYou,
                       engine::Vec2(bodySize.width / 2.0f, kThankYouY - bottomHeight), kContentZ)) {
         thankYou->setTag(kThankYouTag);
-        thankYou->setVisible(numberOfCellsInTableView() == 0);
+        thankYou->setVisible(UserData::getInstance()->getThanksHamsterDataCount() == 0);
     }
 
     if (engine::RefPtr<engine::Texture2D> background =
             engine::TextureCache::getInstance()->addImage(getFilePath(kCellBackground))) {
         cellBackgroundSize_ = background->getContentSize();
     }
-    table_ = InterimTableView::create(
+    table_ = engine::ui::TableView::create(
         this,
         engine::Size(cellBackgroundSize_.width, bodySize.height - kTableTopGap - kTableBottom));
     if (table_) {
+        table_->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
+        table_->setVerticalFillOrder(engine::ui::TableView::VerticalFillOrder::TOP_DOWN);
+        table_->setDelegate(this);
         table_->setPosition(bodySize.width / 2.0f - cellBackgroundSize_.width / 2.0f,
                             kTableBottom - bottomHeight);
         body->addChild(table_);
+        table_->reloadData();
     }
 }
 
-int ThanksCoinPopup::numberOfCellsInTableView() {
+ssize_t ThanksCoinPopup::numberOfCellsInTableView(engine::ui::TableView*) {
     return UserData::getInstance()->getThanksHamsterDataCount();
 }
 
-engine::Size ThanksCoinPopup::tableCellSizeForIndex(int) {
+engine::Size ThanksCoinPopup::tableCellSizeForIndex(engine::ui::TableView*, ssize_t) {
     return engine::Size(cellBackgroundSize_.width, cellBackgroundSize_.height + kCellGap);
 }
 
-engine::RefPtr<engine::Node> ThanksCoinPopup::tableCellAtIndex(int index) {
-    engine::RefPtr<engine::Node> cell = engine::Node::create();
+engine::RefPtr<engine::ui::TableViewCell> ThanksCoinPopup::tableCellAtIndex(
+    engine::ui::TableView* table, ssize_t idx) {
+    engine::RefPtr<engine::ui::TableViewCell> cell = table ? table->dequeueCell() : nullptr;
+    if (!cell) {
+        cell = engine::ui::TableViewCell::create();
+    }
+    cell->removeAllChildren();
+    fillCell(cell.get(), static_cast<int>(idx));
+    return cell;
+}
+
+void ThanksCoinPopup::fillCell(engine::ui::TableViewCell* cell, int index) const {
     const ThanksHamsterData* thanks = UserData::getInstance()->getThanksHamsterData(index);
     engine::RefPtr<engine::Sprite> background =
         engine::Sprite::create(getFilePath(kCellBackground));
     if (!thanks || !background) {
-        return cell;
+        return;
     }
     const engine::Size size = background->getContentSize();
     background->setPosition(size.width / 2.0f, (size.height + kCellGap) / 2.0f);
@@ -198,10 +212,15 @@ engine::RefPtr<engine::Node> ThanksCoinPopup::tableCellAtIndex(int index) {
     addSprite(background.get(), thanks->isNormalCoin ? kFreeSeed : kGoldSeed, kSeedIcon, 0);
     addText(background.get(), std::to_string(thanks->coins), kCoinsFontSize, kCoinsRight, kCoinsY,
             true);
-    return cell;
 }
 
-void ThanksCoinPopup::tableCellTouched(int index) {
+void ThanksCoinPopup::tableCellTouched(engine::ui::TableView*, engine::ui::TableViewCell* cell) {
+    if (cell && cell->getIdx() >= 0) {
+        collect(static_cast<int>(cell->getIdx()));
+    }
+}
+
+void ThanksCoinPopup::collect(int index) {
     AudioManager::getInstance()->playSE(SE_USE_SEED);
     UserData* user = UserData::getInstance();
     user->obtainThanksCoin(index, true);

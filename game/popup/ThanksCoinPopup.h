@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/base/Size.h"
-#include "game/popup/InterimTableView.h"
+#include "engine/ui/TableView.h"
 #include "game/popup/ModalLayer.h"
 
 // The thanks the hamsters left (popup 20): one row per pending thanks with the hamster, the
 // item it thanked for and the seeds; touching a row collects it, the button collects them all.
 // Once nothing is left the button gives way to a thank-you picture.
-class ThanksCoinPopup : public ModalLayer, public TableViewSource {
+class ThanksCoinPopup : public ModalLayer,
+                        public engine::ui::TableViewDataSource,
+                        public engine::ui::TableViewDelegate {
 public:
     static engine::RefPtr<ThanksCoinPopup> create(int popupNo, int bodyHeight);
 
@@ -17,14 +19,15 @@ public:
     void onAllGetBtn(engine::Ref* sender);
 
     // --- Table ------------------------------------------------------------------------------
-    int numberOfCellsInTableView() override;
-    engine::Size tableCellSizeForIndex(int index) override;
-    engine::RefPtr<engine::Node> tableCellAtIndex(int index) override;
+    ssize_t numberOfCellsInTableView(engine::ui::TableView* table) override;
+    engine::Size tableCellSizeForIndex(engine::ui::TableView* table, ssize_t idx) override;
+    engine::RefPtr<engine::ui::TableViewCell> tableCellAtIndex(engine::ui::TableView* table,
+                                                               ssize_t idx) override;
     // Collects the row's thanks.
-    void tableCellTouched(int index) override;
+    void tableCellTouched(engine::ui::TableView* table, engine::ui::TableViewCell* cell) override;
 
     int getPopupNo() const { return popupNo_; }
-    InterimTableView* getTableView() const { return table_.get(); }
+    engine::ui::TableView* getTableView() const { return table_.get(); }
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -38,8 +41,10 @@ private:
     void createContent();
     void showAllCollected();
     void runTitleAnimation();
+    void collect(int index);
+    void fillCell(engine::ui::TableViewCell* cell, int index) const;
 
     int popupNo_ = 0;
     engine::Size cellBackgroundSize_;
-    engine::RefPtr<InterimTableView> table_;
+    engine::RefPtr<engine::ui::TableView> table_;
 };

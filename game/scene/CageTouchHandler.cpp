@@ -9,7 +9,7 @@
 #include "engine/scene/Touch.h"
 #include "game/scene/CageConstants.h"
 #include "game/scene/MainScene.h"
-#include "game/util/TouchUtil.h"
+#include "game/util/NodeGeometry.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "game/scene/LayoutPlacement.h"
 #include "game/user/UserData.h"
 #include "game/util/FilePath.h"
-#include "game/util/TouchUtil.h"
+#include "game/util/NodeGeometry.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "game/platform/AdManager.h"
 #include "game/platform/MessageManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/scene/CageBowlFlow.h"
 #include "game/scene/CageConstants.h"
 #include "game/scene/CageItemView.h"
 #include "game/scene/CageObjectLoader.h"
@@ -30,14 +31,11 @@
 #include "game/scene/CageTouchHandler.h"
 #include "game/scene/PendingFeatures.h"
 #include "game/scene/PendingScreens.h"
-#include "game/sim/HamController.h"
 #include "game/ui/CustomMenu.h"
 #include "game/ui/MenuController.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
-#include "game/util/Localization.h"
-#include "game/util/MessageFormat.h"
 #include "game/util/StringUtil.h"
 
 namespace {
@@ -74,15 +72,6 @@ PopupManager::Callback button(MainScene* screen, void (MainScene::*handler)(engi
     return [self, handler](engine::Ref* sender) { (self.get()->*handler)(sender); };
 }
 
-std::string itemName(int itemNo) {
-    const MasterItemData* item = DataTable::getInstance()->getMasterItemData(itemNo);
-    return item ? item->name : std::string();
-}
-
-std::string coinName(bool isNormalCoin) {
-    return LocalizedString(isNormalCoin ? kFreeCoinName : kGoldCoinName, "");
-}
-
 }  // namespace
 
 int MainScene::cat_type = 0;
@@ -116,7 +105,9 @@ engine::RefPtr<MainScene> MainScene::create(bool cameraMode, const engine::Vec2&
     return layer->init(cameraMode, cagePosition, showCageFull) ? layer : nullptr;
 }
 
-MainScene::MainScene() : touch_(std::make_unique<CageTouchHandler>(this)) {}
+MainScene::MainScene()
+    : touch_(std::make_unique<CageTouchHandler>(this)),
+      bowl_(std::make_unique<CageBowlFlow>(this)) {}
 
 MainScene::~MainScene() = default;
 
@@ -437,219 +428,10 @@ void MainScene::onTapCage(const engine::Vec2& point) {
 }
 
 void MainScene::onTouchObjectPos(ObjectMappingData* mapping, const engine::Vec2&) {
-    const DataTable* data = DataTable::getInstance();
-    const ObjectData* object = mapping ? data->getObjectData(mapping->itemNo) : nullptr;
-    if (!object || object->placementKind != OBJECT_POS_TYPE_FOOD) {
-        return;
-    }
-    if (PopupManager::getInstance()->isShowingPopup()) {
-        return;
-    }
-    if (!mapping->actions.empty() && mapping->actions.front() != 0) {
-        return;  // a hamster is eating there
-    }
-    AudioManager::getInstance()->playSE(SE_ON_BTN);
-    select_item_no = mapping->itemNo;
-    select_pos_no = mapping->positionId;
-    fillFoodStock_ = UserData::getInstance()->getPossessingItemNum(select_item_no);
-    const ObjectPositionData* position = data->getObjectPositionData(mapping->positionId);
-    engine::RefPtr<MainScene> self(this);
-    PendingFeatures::showFillFoodPopup(position ? position->page : PAGE_FIRST,
-                                       [self] { self->onFillFoodOk(); });
+    bowl_->onTouchObjectPos(mapping);
 }
 
-void MainScene::onFillFoodOk() {
-    if (fillFoodStock_ >= 1) {
-        fillFood();
-        return;
-    }
-    const std::string message =
-        formatMessage(LocalizedString(kEmptyFoodMessage, ""), {itemName(select_item_no)});
-    PopupManager::getInstance()->showPopup(POPUP_LAYOUT_CHACK_BUY,
-                                           button(this, &MainScene::onCheckBuyOk),
-                                           button(this, &MainScene::onCheckBuyCancel), message);
-}
-
-void MainScene::onCheckSetFoodOk(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_LAYOUT_CHECK_FOOD_SET);
-    fillFood();
-}
-
-void MainScene::onCheckSetFoodCancel(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_LAYOUT_CHECK_FOOD_SET);
-}
-
-// --- Refilling -------------------------------------------------------------------------------
-
-void MainScene::fillFood() {
-    UserData* user = UserData::getInstance();
-    const DataTable* data = DataTable::getInstance();
-    ObjectMappingData* mapping = user->getObjectMappingData(select_pos_no);
-    const MasterItemData* item = data->getMasterItemData(select_item_no);
-    const ObjectPositionData* position =
-        mapping ? data->getObjectPositionData(mapping->positionId) : nullptr;
-    const FoodData* food = data->getFoodData(select_item_no);
-    if (!mapping || !item || !position || !food) {
-        engine::log("MainScene::fillFood: no bowl of food %d at position %d; nothing refilled",
-                    select_item_no, select_pos_no);
-        return;
-    }
-    user->setFoodItemNo(position->page, select_item_no);
-    user->setFoodStatus(position->page, food->eatTime, true);
-    user->addPossessingItemNum(select_item_no, -1);
-    HamController::setThanksHamData(mapping);
-    user->saveThanksHamsterDataList();
-    mapping->itemNo = select_item_no;
-    mapping->resetActionNo();
-
-    // The new cage opens scrolled where this one was.
-    engine::Vec2 cagePosition = engine::Vec2::ZERO;
-    if (MainScene* screen = runningCageScreen()) {
-        if (engine::Node* cageLayer = screen->getCageLayer()) {
-            cagePosition = cageLayer->getPosition();
-        }
-    }
-    changeScene(createScene(false, cagePosition, false), kSceneChangeSeconds);
-}
-
-// --- Buying missing food ---------------------------------------------------------------------
-
-void MainScene::onCheckBuyOk(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_LAYOUT_CHACK_BUY);
-    const MasterItemData* item = DataTable::getInstance()->getMasterItemData(select_item_no);
-    if (!item) {
-        return;
-    }
-    UserData* user = UserData::getInstance();
-    const int seeds = item->isNormalCoin ? user->getFreeCoinNum() : user->getChargeCoinNum();
-    if (seeds < item->price) {
-        showShortSeedOffer(item->isNormalCoin);
-        return;
-    }
-    engine::RefPtr<MainScene> self(this);
-    PendingFeatures::showBuyConfirmPopup(
-        select_item_no, [self](int itemNo, int count, int price, bool isNormalCoin) {
-            self->onItemBought(itemNo, count, price, isNormalCoin);
-        });
-}
-
-void MainScene::onCheckBuyCancel(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_LAYOUT_CHACK_BUY);
-}
-
-void MainScene::showShortSeedOffer(bool isNormalCoin) {
-    PopupManager* popups = PopupManager::getInstance();
-    if (isNormalCoin) {
-        popups->showPopup(POPUP_COMMON_YES_NO, button(this, &MainScene::onToExchangeOk),
-                          button(this, &MainScene::onToExchangeCancel),
-                          LocalizedString(kShortFreeMessage, ""));
-    } else {
-        popups->showPopup(POPUP_COMMON_YES_NO, button(this, &MainScene::onToPurchaseOk),
-                          button(this, &MainScene::onToPurchaseCancel),
-                          LocalizedString(kShortGoldMessage, ""));
-    }
-}
-
-void MainScene::onItemBought(int itemNo, int count, int price, bool isNormalCoin) {
-    AudioManager::getInstance()->playSE(SE_USE_SEED);
-    UserData* user = UserData::getInstance();
-    if (isNormalCoin) {
-        user->addFreeCoinNum(-price, true);
-    } else {
-        user->addChargeCoinNum(-price, true);
-    }
-    user->addPossessingItemNum(itemNo, count);
-    const std::string message = formatMessage(LocalizedString(kItemBoughtMessage, ""),
-                                              {itemName(itemNo), std::to_string(count)});
-    PopupManager::getInstance()->showPopup(
-        POPUP_FINISH_ITEM_BUY, button(this, &MainScene::onFinishBuyOk), nullptr, message);
-}
-
-void MainScene::onFinishBuyOk(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_FINISH_ITEM_BUY);
-}
-
-void MainScene::onToPurchaseOk(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_COMMON_YES_NO);
-    PendingScreens::showPurchasePopup();
-}
-
-void MainScene::onToPurchaseCancel(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_COMMON_YES_NO);
-}
-
-void MainScene::onToExchangeOk(engine::Ref*) {
-    PopupManager* popups = PopupManager::getInstance();
-    popups->removePopup(POPUP_COMMON_YES_NO);
-    const DataTable* data = DataTable::getInstance();
-    const MasterItemData* wanted = data->getMasterItemData(select_item_no);
-    if (!wanted) {
-        return;
-    }
-    // The first exchange pack that pays in the other seeds.
-    const MasterItemData* exchange = nullptr;
-    for (const auto& [itemNo, row] : data->getShopItemDataMap()) {
-        const MasterItemData* pack = data->getMasterItemData(itemNo);
-        if (pack && pack->kind == ITEM_KIND_SHOP && pack->isNormalCoin != wanted->isNormalCoin) {
-            exchange = pack;
-            break;
-        }
-    }
-    if (!exchange) {
-        engine::log("MainScene::onToExchangeOk: no seed exchange offered; nothing to show");
-        return;
-    }
-    UserData* user = UserData::getInstance();
-    const int seeds = exchange->isNormalCoin ? user->getFreeCoinNum() : user->getChargeCoinNum();
-    if (seeds < exchange->price) {
-        if (exchange->isNormalCoin) {
-            popups->showPopup(POPUP_COMMON_YES, button(this, &MainScene::onShortConfirmOk), nullptr,
-                              LocalizedString(kShortFreeExchangeMessage, ""));
-        } else {
-            popups->showPopup(POPUP_COMMON_YES_NO, button(this, &MainScene::onToPurchaseOk),
-                              button(this, &MainScene::onToPurchaseCancel),
-                              LocalizedString(kShortGoldMessage, ""));
-        }
-        return;
-    }
-    engine::RefPtr<MainScene> self(this);
-    PendingFeatures::showBuyConfirmPopup(
-        exchange->itemNo, [self](int itemNo, int count, int price, bool isNormalCoin) {
-            self->onExchangeDone(itemNo, count, price, isNormalCoin);
-        });
-}
-
-void MainScene::onToExchangeCancel(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_COMMON_YES_NO);
-}
-
-void MainScene::onExchangeDone(int itemNo, int count, int price, bool isNormalCoin) {
-    const ShopItemData* row = DataTable::getInstance()->getShopItemData(itemNo);
-    if (!row) {
-        return;
-    }
-    AudioManager::getInstance()->playSE(SE_USE_SEED);
-    UserData* user = UserData::getInstance();
-    int received = 0;
-    if (isNormalCoin) {
-        received = count * row->goldCoins;
-        user->addFreeCoinNum(-price, true);
-        user->addChargeCoinNum(received, true);
-    } else {
-        received = count * row->freeCoins;
-        user->addChargeCoinNum(-price, true);
-        user->addFreeCoinNum(received, true);
-    }
-    const std::string message = formatMessage(LocalizedString(kExchangedMessage, ""),
-                                              {coinName(isNormalCoin), std::to_string(price),
-                                               coinName(!isNormalCoin), std::to_string(received)});
-    PopupManager::getInstance()->showPopup(
-        POPUP_FINISH_ITEM_BUY, button(this, &MainScene::onFinishBuyOk), nullptr, message);
-}
-
-void MainScene::onShortConfirmOk(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(POPUP_COMMON_YES);
-}
+void MainScene::fillFood() { CageBowlFlow::fillFood(); }
 
 // --- Hamsters --------------------------------------------------------------------------------
 

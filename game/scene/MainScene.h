@@ -13,6 +13,7 @@
 namespace engine {
 class Sprite;
 }
+class CageBowlFlow;
 class CageTouchHandler;
 class ObjectMappingData;
 
@@ -69,22 +70,6 @@ public:
     void onMenuBtn3(engine::Ref* sender);
     void onMenuBtnThanks(engine::Ref* sender);
     void onNoEffectBtn(engine::Ref* sender);
-    // The refill popup's confirmation: a refill, or the question to buy what is missing.
-    void onFillFoodOk();
-    void onCheckSetFoodOk(engine::Ref* sender);
-    void onCheckSetFoodCancel(engine::Ref* sender);
-    void onCheckBuyOk(engine::Ref* sender);
-    void onCheckBuyCancel(engine::Ref* sender);
-    // The buy confirmation's result for the missing food.
-    void onItemBought(int itemNo, int count, int price, bool isNormalCoin);
-    void onFinishBuyOk(engine::Ref* sender);
-    void onToPurchaseOk(engine::Ref* sender);
-    void onToPurchaseCancel(engine::Ref* sender);
-    void onToExchangeOk(engine::Ref* sender);
-    void onToExchangeCancel(engine::Ref* sender);
-    // The buy confirmation's result for a seed exchange.
-    void onExchangeDone(int itemNo, int count, int price, bool isNormalCoin);
-    void onShortConfirmOk(engine::Ref* sender);
 
     // --- Platform results -------------------------------------------------------------------
     // Credited on the next frame, on success only.
@@ -106,6 +91,8 @@ public:
     engine::Node* getButtonLayer() const;
     const std::vector<int>& getTouchedHamsters() const;
     const CageTouchHandler& getTouchHandler() const { return *touch_; }
+    // The refill and buy flow of the cage's bowls.
+    CageBowlFlow& getBowlFlow() { return *bowl_; }
 
     // --- Lifecycle --------------------------------------------------------------------------
     void onEnter() override;
@@ -132,7 +119,6 @@ private:
     void observeWindowNotifications();
     void refreshHeader(float delta);
     void creditPurchase(const std::string& productId);
-    void showShortSeedOffer(bool isNormalCoin);
     void goToScreen(engine::RefPtr<engine::Scene> scene, void (*report)());
     bool hasScreenTouch() const;
 
@@ -147,10 +133,9 @@ private:
     engine::Size visibleSize_;
     engine::Vec2 visibleOrigin_;
     engine::Size backgroundSize_;
-    // The number of the bowl's food owned when the bowl was tapped.
-    int fillFoodStock_ = 0;
     // Camera mode: whether its target frame is on screen and a capture waits for the frame.
     bool cameraTargetFrameShown_ = false;
     bool cameraCapturePending_ = false;
     std::unique_ptr<CageTouchHandler> touch_;
+    std::unique_ptr<CageBowlFlow> bowl_;
 };

@@ -1,5 +1,6 @@
 #include "support/CageFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/Label.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
@@ -23,6 +25,8 @@
 #include "game/scene/CageConstants.h"
 #include "game/scene/MainScene.h"
 #include "game/scene/PendingFeatures.h"
+#include "game/ui/CustomMenuItem.h"
+#include "game/util/Config.h"
 #include "game/util/Localization.h"
 
 namespace {
@@ -166,11 +170,18 @@ const PictureSpec kPictures[] = {
 const char* const kTitleFrames[] = {"1",  "1_b", "2",  "4",  "5",  "8",  "9",
                                     "10", "12",  "13", "14", "15", "16", "18"};
 
-// One directory of pictures for the whole test run, found through a search path. The path is
-// never freed, so the clean-up at exit can still read it.
+// The pictures are made once per build tree (ctest runs every test in a process of its own):
+// in a directory of their own first, which then takes its final name in one step, so tests
+// running side by side never see half of them. A change of the pictures needs a new number.
 const std::string& pictureDirectory() {
-    static const std::string* directory = new std::string([] {
-        std::string pattern = (fs::temp_directory_path() / "hamcage-cage-pictures-XXXXXX").string();
+    static const std::string directory = [] {
+        const fs::path final = fs::path(HAMCAGE_TEST_WORK_DIR) / "cage-pictures-1";
+        std::error_code error;
+        if (fs::is_directory(final, error)) {
+            return final.string();
+        }
+        fs::create_directories(final.parent_path(), error);
+        std::string pattern = (final.parent_path() / "cage-pictures-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             return std::string();
         }
@@ -189,20 +200,15 @@ const std::string& pictureDirectory() {
                   box(320, 90, Color(250, static_cast<uint8_t>(120 + shade), 150, 255)));
             shade += 8;
         }
-        return pattern;
-    }());
-    return *directory;
-}
-
-// Removes the picture directory when the test run ends.
-struct PictureDirectoryCleanup {
-    ~PictureDirectoryCleanup() {
-        std::error_code ignored;
-        if (!pictureDirectory().empty()) {
-            fs::remove_all(pictureDirectory(), ignored);
+        fs::rename(pattern, final, error);
+        if (error) {
+            // Another test process finished first; its pictures are the same.
+            fs::remove_all(pattern, error);
         }
-    }
-} g_pictureCleanup;
+        return final.string();
+    }();
+    return directory;
+}
 
 // --- Master data --------------------------------------------------------------------------------
 
@@ -249,6 +255,16 @@ std::string cageActionRow(const Action& a) {
 
 }  // namespace
 
+template <typename T>
+void collect(engine::Node* root, std::vector<T*>& found) {
+    for (const engine::RefPtr<engine::Node>& child : root->getChildren()) {
+        if (auto* match = dynamic_cast<T*>(child.get())) {
+            found.push_back(match);
+        }
+        collect(child.get(), found);
+    }
+}
+
 // --- Fixture ------------------------------------------------------------------------------------
 
 void CageFixture::SetUp() {
@@ -260,6 +276,7 @@ void CageFixture::SetUp() {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     PopupManager::destroyInstance();
+    Config::destroyInstance();
     AdManager::getInstance()->resetCounts();
     PendingFeatures::resetLogOnce();
     auto view = engine::GLView::createWithFrameSize("test", engine::Size(kWidth, kHeight));
@@ -283,6 +300,7 @@ void CageFixture::TearDown() {
     renderer_.reset();
     engine::TextureCache::getInstance()->removeAllTextures();
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    Config::destroyInstance();
     AdManager::getInstance()->resetCounts();
     engine::Language::setOverride("");
     resetLocalizedStrings();
@@ -491,8 +509,47 @@ void CageFixture::setTutorialState(int state) const {
     settings()->setIntegerForKey(CageConstants::kTutorialStateKey, state);
 }
 
+void CageFixture::useConfig(const std::string& json) const {
+    ASSERT_TRUE(Config::getInstance()->parseConfig(json)) << json;
+}
+
 std::string CageFixture::screenshotPath(const std::string& name) const {
     const fs::path directory = fs::path(HAMCAGE_SCREENSHOT_DIR);
     fs::create_directories(directory);
     return (directory / name).string();
+}
+
+std::vector<std::string> CageFixture::popupTexts(int number) const {
+    std::vector<std::string> texts;
+    std::vector<engine::Label*> labels;
+    if (engine::Node* popup = PopupManager::getInstance()->getPopup(number)) {
+        collect(popup, labels);
+    }
+    for (engine::Label* label : labels) {
+        texts.push_back(label->getString());
+    }
+    return texts;
+}
+
+bool CageFixture::pressPopupButton(int number, bool right) {
+    engine::Node* popup = PopupManager::getInstance()->getPopup(number);
+    if (!popup) {
+        return false;
+    }
+    std::vector<CustomMenuItem*> items;
+    collect(popup, items);
+    // The close button of a framed list is not one of the message buttons.
+    std::vector<engine::Vec2> points;
+    for (CustomMenuItem* item : items) {
+        if (item->getTag() == number) {
+            points.push_back(worldPoint(item));
+        }
+    }
+    if (points.empty()) {
+        return false;
+    }
+    std::sort(points.begin(), points.end(),
+              [](const engine::Vec2& a, const engine::Vec2& b) { return a.x < b.x; });
+    driver_->tap(right ? points.back() : points.front());
+    return true;
 }

@@ -65,6 +65,11 @@ protected:
     // Where the centre of a node's content lies on screen.
     static engine::Vec2 worldPoint(engine::Node* node);
 
+    // The texts of the popup shown under `number` (empty when none is shown).
+    std::vector<std::string> popupTexts(int number) const;
+    // Taps the popup's left or right button (a single button is both); false when none.
+    bool pressPopupButton(int number, bool right);
+
     engine::HeadlessDriver& driver() { return *driver_; }
     // Draws every frame from now on, headless; false when no renderer can be made.
     bool startDrawing();
@@ -73,6 +78,8 @@ protected:
     int logCount(const std::string& text) const;
     void clearLog() { logLines_.clear(); }
     void setTutorialState(int state) const;
+    // The remote configuration document (the ad switches live there).
+    void useConfig(const std::string& json) const;
     std::string screenshotPath(const std::string& name) const;
 
 private:

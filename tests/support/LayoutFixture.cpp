@@ -126,7 +126,7 @@ void LayoutFixture::SetUp() {
                              position(3, 1, 0, 460, 600, "4"), position(4, 2, 0, 380, 560, "2,3"),
                              position(5, 1, 0, 200, 300, "0"), position(6, 2, 0, 470, 300, "0"),
                              position(7, 0, 1, 150, 560, "0"), position(8, 1, 1, 400, 300, "0"),
-                             position(9, 1, 0, 560, 420, "0")}));
+                             position(9, 1, 0, 560, 420, "0"), position(10, 1, 0, 100, 100, "0")}));
     writeDataFile("master_item_data.txt",
                   joinLines({item(1, 0, "Wheel", false, 80, "toy_01.png", 3),
                              item(2, 0, "Tunnel", false, 150, "toy_02.png", 3),

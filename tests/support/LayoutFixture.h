@@ -22,7 +22,8 @@ class LayoutScene;
 //
 // Positions on page 0: 1 bowl (150, 560); 2 small (300, 600) and 3 small (460, 600), both
 // inside 4 large (380, 560); 5 small alone (200, 300); 6 large alone (470, 300); 9 small alone
-// (560, 420). Page 1: 7 bowl (150, 560), 8 small (400, 300).
+// (560, 420); 10 small alone at the front (100, 100). Page 1: 7 bowl (150, 560), 8 small
+// (400, 300).
 // Toys: 1 "Wheel" (small, limit 3, 80 seeds), 2 "Tunnel" (large, limit 3, 150 seeds), 3 "House"
 // (small, limit 3, 120 seeds), 4 "Swing" (large, no limit, 5 gold seeds). Food: 21 "Seeds" (50
 // seeds, 60 minutes), 22 "Gold mix" (5 gold seeds, 30 minutes), 23 to 27 (free seeds, limit

@@ -1,13 +1,9 @@
 #include "game/scene/LayoutObjectView.h"
 
-#include <memory>
 #include <utility>
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/EventDispatcher.h"
-#include "engine/scene/EventListenerTouchOneByOne.h"
-#include "engine/scene/Touch.h"
+#include "engine/ui/Button.h"
 #include "game/data/DataTable.h"
 #include "game/scene/CageItemView.h"
 #include "game/scene/CageObjectLoader.h"
@@ -15,7 +11,6 @@
 #include "game/scene/LayoutPlacement.h"
 #include "game/user/UserData.h"
 #include "game/util/FilePath.h"
-#include "game/util/NodeGeometry.h"
 
 namespace {
 
@@ -88,37 +83,26 @@ void LayoutObjectView::clear(int positionId) {
 
 void LayoutObjectView::addRemoveButton(int positionId, const engine::Vec2& imagePoint,
                                        bool smallToy) {
-    engine::RefPtr<engine::Sprite> button = engine::Sprite::create(getFilePath(kRemoveButton));
+    engine::RefPtr<engine::ui::Button> button =
+        engine::ui::Button::create(getFilePath(kRemoveButton));
     if (!button) {
         return;
     }
     button->setPosition(imagePoint.x,
                         imagePoint.y - (smallToy ? kRemoveDropSmall : kRemoveDropLarge));
-
-    // The button swallows the touches it claims, so a tap on it never reaches the cage.
-    engine::RefPtr<engine::EventListenerTouchOneByOne> listener =
-        engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    auto began = std::make_shared<engine::Vec2>();
-    engine::Sprite* picture = button.get();
-    listener->onTouchBegan = [picture, began](engine::Touch* touch, engine::Event*) {
-        if (!picture->isVisible() ||
-            !isTouchNode(picture, touch->getLocation(), engine::Vec2::ZERO)) {
-            return false;
-        }
-        *began = touch->getLocation();
-        return true;
-    };
-    listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
+    // The button swallows the touches it takes, so pressing it never taps the cage below.
+    button->setTouchEnabled(true);
+    button->setSwallowTouches(true);
     RemoveTouched touched = removeTouched_;
-    listener->onTouchEnded = [touched, began, positionId](engine::Touch* touch, engine::Event*) {
-        if (touched) {
-            touched(positionId, *began, touch->getLocation());
-        }
-    };
-    listener->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, button.get());
+    button->addTouchEventListener(
+        [touched](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            auto* pressed = dynamic_cast<engine::ui::Button*>(sender);
+            if (type != engine::ui::Widget::TouchEventType::ENDED || !pressed || !touched) {
+                return;
+            }
+            touched(positionOfRemoveButton(pressed->getTag()), pressed->getTouchBeganPosition(),
+                    pressed->getTouchEndPosition());
+        });
     cage_->addChild(button, kRemoveButtonZ, removeButtonTag(positionId));
 }
 

@@ -14,7 +14,8 @@ class ObjectMappingData;
 // button below every toy. Drawing a position again replaces what stood there.
 class LayoutObjectView {
 public:
-    // A touch on a remove button ended: where it began and where it ended (world points).
+    // A press of a remove button ended on it: where it began and where it ended (world
+    // points).
     using RemoveTouched =
         std::function<void(int positionId, const engine::Vec2& began, const engine::Vec2& ended)>;
 

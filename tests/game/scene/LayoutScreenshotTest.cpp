@@ -25,7 +25,8 @@ protected:
         assets_ = std::make_unique<BuiltAssets>("ja");
         DataTable::getInstance()->load();
         // Page 0 of the built cage: a bowl of sunflower seeds, the big wheel over the two
-        // small places at the front left, a ball, a bed; more toys in stock.
+        // small places at the front left, a ball, and both swings the player may own (so the
+        // swing is stamped); more toys in stock.
         importSave(
             "{\n"
             "  \"tutorial_state\": 13,\n"
@@ -38,9 +39,9 @@ protected:
             std::to_string(START_TIME) +
             "\",\n"
             "  \"object_mapping_data\": \"1,0,0,0\\n2,0,0,0\\n3,13,0,0\\n4,2,0,0\\n5,21,0,0\\n"
-            "6,6,0,0\\n7,0,0,0\\n8,0,0,0\\n9,0,0,0\\n10,0,0,0\\n11,0,0,0\\n12,0,0,0\\n"
+            "6,9,0,0\\n7,9,0,0\\n8,0,0,0\\n9,0,0,0\\n10,0,0,0\\n11,0,0,0\\n12,0,0,0\\n"
             "13,0,0,0\\n14,0,0,0\\n15,0,0,0\\n16,0,0,0\\n\",\n"
-            "  \"possessing_item_data\": \"1,2\\n2,1\\n6,1\\n8,3\\n13,1\\n14,1\\n21,3\\n22,1\\n\"\n"
+            "  \"possessing_item_data\": \"1,2\\n2,1\\n6,1\\n8,3\\n9,2\\n13,1\\n14,1\\n21,3\\n22,1\\n\"\n"
             "}\n");
         ASSERT_TRUE(startDrawing());
     }

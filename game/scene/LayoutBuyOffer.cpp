@@ -2,9 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "game/data/DataTable.h"
+#include "game/popup/BuyConfirmPopup.h"
 #include "game/popup/PopupManager.h"
+#include "game/scene/ItemPurchase.h"
 #include "game/scene/LayoutConstants.h"
-#include "game/scene/LayoutPending.h"
 #include "game/scene/LayoutPlacement.h"
 #include "game/scene/LayoutScene.h"
 #include "game/scene/PendingScreens.h"
@@ -27,19 +28,20 @@ std::string itemName(int itemNo) {
     return item ? item->name : std::string();
 }
 
-int balance(bool isNormalCoin) {
-    const UserData* user = UserData::getInstance();
-    return isNormalCoin ? user->getFreeCoinNum() : user->getChargeCoinNum();
-}
-
-bool canPayOne(const MasterItemData& item) { return balance(item.isNormalCoin) >= item.price; }
-
 void addSeeds(bool isNormalCoin, int delta) {
     UserData* user = UserData::getInstance();
     if (isNormalCoin) {
         user->addFreeCoinNum(delta, true);
     } else {
         user->addChargeCoinNum(delta, true);
+    }
+}
+
+void showBuyConfirm(int itemNo, BuyConfirmPopup::DecideCallback decide,
+                    BuyConfirmPopup::CancelCallback cancel) {
+    if (engine::RefPtr<BuyConfirmPopup> popup =
+            BuyConfirmPopup::createWithParam(itemNo, std::move(decide), std::move(cancel))) {
+        popup->show();
     }
 }
 
@@ -84,12 +86,12 @@ void LayoutBuyOffer::onCheckBuyOk(engine::Ref*) {
     if (!item) {
         return;
     }
-    if (!canPayOne(*item)) {
+    if (!ItemPurchase::canPayOne(*item)) {
         showShortSeedOffer(item->isNormalCoin);
         return;
     }
     engine::RefPtr<LayoutScene> self(screen_);
-    LayoutPending::showBuyConfirmPopup(
+    showBuyConfirm(
         item->itemNo,
         [self](int itemNo, int count, int price, bool isNormalCoin) {
             self->getBuyOffer().onItemBought(itemNo, count, price, isNormalCoin);
@@ -116,9 +118,11 @@ void LayoutBuyOffer::showShortSeedOffer(bool isNormalCoin) {
 }
 
 void LayoutBuyOffer::onItemBought(int itemNo, int count, int price, bool isNormalCoin) {
+    // A decision beyond the balance or the owning limit changes nothing.
+    if (!ItemPurchase::buy(itemNo, count, price, isNormalCoin)) {
+        return;
+    }
     AudioManager::getInstance()->playSE(SE_USE_SEED);
-    addSeeds(isNormalCoin, -price);
-    UserData::getInstance()->addPossessingItemNum(itemNo, count);
     screen_->unpickInPositionFirstMode();
     screen_->updateItemNum();
     const std::string message = formatMessage(LocalizedString(kItemBoughtMessage, ""),
@@ -152,7 +156,7 @@ void LayoutBuyOffer::onToExchangeOk(engine::Ref*) {
         engine::log("LayoutScene::onToExchangeOk: no seed exchange offered; nothing to show");
         return;
     }
-    if (!canPayOne(*pack)) {
+    if (!ItemPurchase::canPayOne(*pack)) {
         if (pack->isNormalCoin) {
             popups->showPopup(POPUP_COMMON_YES, button(screen_, &LayoutBuyOffer::onShortConfirmOk),
                               nullptr, LocalizedString(kShortFreeExchangeMessage, ""));
@@ -164,7 +168,7 @@ void LayoutBuyOffer::onToExchangeOk(engine::Ref*) {
         return;
     }
     engine::RefPtr<LayoutScene> self(screen_);
-    LayoutPending::showBuyConfirmPopup(
+    showBuyConfirm(
         pack->itemNo,
         [self](int itemNo, int count, int price, bool isNormalCoin) {
             self->getBuyOffer().onExchangeDone(itemNo, count, price, isNormalCoin);
@@ -178,41 +182,28 @@ void LayoutBuyOffer::onToExchangeCancel(engine::Ref*) {
 }
 
 void LayoutBuyOffer::onExchangeDone(int itemNo, int count, int price, bool isNormalCoin) {
-    AudioManager::getInstance()->playSE(SE_USE_SEED);
     const ShopItemData* row = DataTable::getInstance()->getShopItemData(itemNo);
-    if (row) {
-        const int received = count * (isNormalCoin ? row->goldCoins : row->freeCoins);
-        addSeeds(isNormalCoin, -price);
-        addSeeds(!isNormalCoin, received);
-        const std::string message =
-            formatMessage(LocalizedString(kExchangedMessage, ""),
-                          {coinName(isNormalCoin), std::to_string(price), coinName(!isNormalCoin),
-                           std::to_string(received)});
-        PopupManager::getInstance()->showPopup(POPUP_FINISH_ITEM_BUY,
-                                               button(screen_, &LayoutBuyOffer::onFinishBuyOk),
-                                               nullptr, message);
-    } else {
-        engine::log("LayoutScene::onExchangeDone: pack %d is not in the shop; nothing exchanged",
-                    itemNo);
+    // A pack the shop does not have, or a decision the balance does not pay, changes nothing.
+    if (!row || !ItemPurchase::isValidSale(itemNo, count, price, isNormalCoin)) {
+        engine::log("LayoutScene::onExchangeDone: refused pack %d x %d for %d seeds", itemNo, count,
+                    price);
+        screen_->unpickInPositionFirstMode();
+        return;
     }
+    AudioManager::getInstance()->playSE(SE_USE_SEED);
+    const int received = count * (isNormalCoin ? row->goldCoins : row->freeCoins);
+    ItemPurchase::pay(isNormalCoin, price);
+    addSeeds(!isNormalCoin, received);
+    const std::string message = formatMessage(LocalizedString(kExchangedMessage, ""),
+                                              {coinName(isNormalCoin), std::to_string(price),
+                                               coinName(!isNormalCoin), std::to_string(received)});
+    PopupManager::getInstance()->showPopup(
+        POPUP_FINISH_ITEM_BUY, button(screen_, &LayoutBuyOffer::onFinishBuyOk), nullptr, message);
     screen_->unpickInPositionFirstMode();
 }
 
 void LayoutBuyOffer::onShortConfirmOk(engine::Ref*) {
     PopupManager::getInstance()->removePopup(POPUP_COMMON_YES);
-}
-
-bool LayoutBuyOffer::creditCoinPack(const std::string& productId) {
-    const PurchaseData* pack = DataTable::getInstance()->getPurchaseData(productId);
-    if (!pack) {
-        engine::log("LayoutScene::onPurchase: no coin pack has product id %s; nothing credited",
-                    productId.c_str());
-        return false;
-    }
-    UserData* user = UserData::getInstance();
-    user->addBuyCount(pack->packNo);
-    user->addChargeCoinNum(pack->goldCoins, true);
-    return true;
 }
 
 const MasterItemData* LayoutBuyOffer::findExchangePack(const MasterItemData& wanted) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/Ref.h"
 
 class LayoutScene;
@@ -32,8 +30,6 @@ public:
     void onExchangeDone(int itemNo, int count, int price, bool isNormalCoin);
     void onShortConfirmOk(engine::Ref* sender);
 
-    // Counts the purchase and credits the pack's gold seeds; false for an unknown product.
-    static bool creditCoinPack(const std::string& productId);
     // The first exchange pack (in shop order) paid in the other seeds than `wanted`; null when
     // the shop has none.
     static const MasterItemData* findExchangePack(const MasterItemData& wanted);

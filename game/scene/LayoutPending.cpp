@@ -20,10 +20,3 @@ bool LayoutPending::getTutorialTouchLocation(engine::Vec2&) {
     engine::log("pending: TutorialManager::getNowPopup() touch for the layout editor; none");
     return false;
 }
-
-void LayoutPending::showBuyConfirmPopup(int itemNo, Decide, Cancel) {
-    engine::log(
-        "pending: BuyConfirmPopup::createWithParam(%d, decide, cancel)->show() from the "
-        "layout editor",
-        itemNo);
-}

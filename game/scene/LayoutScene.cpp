@@ -15,6 +15,7 @@
 #include "game/platform/AdManager.h"
 #include "game/platform/MessageManager.h"
 #include "game/popup/PopupManager.h"
+#include "game/scene/ItemPurchase.h"
 #include "game/scene/LayoutBuyOffer.h"
 #include "game/scene/LayoutConstants.h"
 #include "game/scene/LayoutItemTable.h"
@@ -680,7 +681,7 @@ void LayoutScene::onPurchase(std::string productId, int, bool success) {
     // The platform may call from inside its own callback; the credit waits for the next frame.
     runAction(engine::CallFunc::create([productId, success] {
         if (success) {
-            LayoutBuyOffer::creditCoinPack(productId);
+            ItemPurchase::creditCoinPack(productId);
         }
     }));
 }

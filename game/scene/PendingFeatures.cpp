@@ -3,6 +3,9 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "game/popup/BuyConfirmPopup.h"
+#include "game/popup/FillFoodPopup.h"
+#include "game/scene/ItemPurchase.h"
 
 namespace {
 
@@ -95,12 +98,31 @@ void PendingFeatures::createTutorialFureaiTap(engine::Node*) {
     engine::log("pending: TutorialManager::createTutorialFureaiTap(screen)");
 }
 
-void PendingFeatures::showFillFoodPopup(int page, std::function<void()>) {
-    engine::log("pending: FillFoodPopup::createWithParam(%d, confirm)->show()", page);
+void PendingFeatures::showFillFoodPopup(int page, std::function<void()> onConfirm) {
+    if (engine::RefPtr<FillFoodPopup> popup =
+            FillFoodPopup::createWithParam(page, std::move(onConfirm))) {
+        popup->show();
+    }
 }
 
-void PendingFeatures::showBuyConfirmPopup(int itemNo, ItemBought) {
-    engine::log("pending: BuyConfirmPopup::createWithParam(%d, bought)->show()", itemNo);
+void PendingFeatures::showBuyConfirmPopup(int itemNo, ItemBought onBought) {
+    // A decision the purchase rules do not allow (beyond the balance or the owning limit)
+    // never reaches the buyer, so it changes nothing.
+    engine::RefPtr<BuyConfirmPopup> popup = BuyConfirmPopup::createWithParam(
+        itemNo,
+        [onBought](int no, int count, int total, bool isNormalCoin) {
+            if (!ItemPurchase::isValidSale(no, count, total, isNormalCoin)) {
+                engine::log("PendingFeatures: refused item %d x %d for %d seeds", no, count, total);
+                return;
+            }
+            if (onBought) {
+                onBought(no, count, total, isNormalCoin);
+            }
+        },
+        nullptr);
+    if (popup) {
+        popup->show();
+    }
 }
 
 void PendingFeatures::resetLogOnce() { loggedOnce().clear(); }

@@ -47,9 +47,10 @@ public:
     static void createTutorialFureaiTap(engine::Node* screen);
 
     // --- Shop popups ------------------------------------------------------------------------
-    // FillFoodPopup::createWithParam(page, confirm) and show(); `onConfirm` is never called.
+    // FillFoodPopup::createWithParam(page, confirm) and show().
     static void showFillFoodPopup(int page, std::function<void()> onConfirm);
-    // BuyConfirmPopup::createWithParam(itemNo, bought) and show(); `onBought` is never called.
+    // BuyConfirmPopup::createWithParam(itemNo, bought) and show(); `onBought` hears only the
+    // purchases the balance and the owning limit allow.
     static void showBuyConfirmPopup(int itemNo, ItemBought onBought);
 
     // The calls that log only once remember that they did; tests start afresh.

@@ -1,7 +1,9 @@
 #include "game/scene/PendingScreens.h"
 
 #include "engine/base/Log.h"
+#include "game/scene/ItemScene.h"
 #include "game/scene/LayoutScene.h"
+#include "game/scene/ShopScene.h"
 
 namespace {
 
@@ -37,12 +39,13 @@ engine::RefPtr<engine::Scene> PendingScreens::createActionListScene(int) {
     return notBuilt("ActionListScene::createScene(id)");
 }
 
-engine::RefPtr<engine::Scene> PendingScreens::createShopScene(int, bool, bool) {
-    return notBuilt("ShopScene::createScene(tab, flags)");
+engine::RefPtr<engine::Scene> PendingScreens::createShopScene(int tab, bool capacityMessage,
+                                                              bool foodMessage) {
+    return ShopScene::createScene(tab, capacityMessage, foodMessage);
 }
 
-engine::RefPtr<engine::Scene> PendingScreens::createItemScene(int) {
-    return notBuilt("ItemScene::createScene(tab)");
+engine::RefPtr<engine::Scene> PendingScreens::createItemScene(int tab) {
+    return ItemScene::createScene(tab);
 }
 
 engine::RefPtr<engine::Scene> PendingScreens::createLayoutScene(int itemNo, bool openTab,

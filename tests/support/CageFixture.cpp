@@ -21,7 +21,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
 #include "game/platform/AdManager.h"
+#include "game/popup/BuyConfirmPopup.h"
+#include "game/popup/FillFoodPopup.h"
 #include "game/popup/PopupManager.h"
+#include "game/scene/CageBowlFlow.h"
 #include "game/scene/CageConstants.h"
 #include "game/scene/MainScene.h"
 #include "game/scene/PendingFeatures.h"
@@ -444,6 +447,47 @@ MainScene* CageFixture::openCage(bool cameraMode, const engine::Vec2& position, 
 MainScene* CageFixture::screen() const {
     engine::Scene* scene = settledScene();
     return scene ? scene->getChildByTag<MainScene*>(CageConstants::kScreenTag) : nullptr;
+}
+
+namespace {
+
+template <typename T>
+std::vector<T*> popupsInScene(engine::Scene* scene) {
+    std::vector<T*> found;
+    if (scene) {
+        for (const engine::RefPtr<engine::Node>& child : scene->getChildren()) {
+            if (auto* popup = dynamic_cast<T*>(child.get())) {
+                found.push_back(popup);
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+FillFoodPopup* CageFixture::fillFoodPopup() const {
+    const std::vector<FillFoodPopup*> popups = popupsInScene<FillFoodPopup>(settledScene());
+    return popups.empty() ? nullptr : popups.back();
+}
+
+int CageFixture::fillFoodPopupCount() const {
+    return static_cast<int>(popupsInScene<FillFoodPopup>(settledScene()).size());
+}
+
+BuyConfirmPopup* CageFixture::buyConfirmPopup() const {
+    const std::vector<BuyConfirmPopup*> popups = popupsInScene<BuyConfirmPopup>(settledScene());
+    return popups.empty() ? nullptr : popups.back();
+}
+
+void CageFixture::confirmRefill() {
+    engine::RefPtr<FillFoodPopup> popup(fillFoodPopup());
+    if (MainScene* cage = screen()) {
+        cage->getBowlFlow().onFillFoodOk();
+    }
+    if (popup) {
+        popup->dismiss();
+    }
 }
 
 engine::Scene* CageFixture::runningScene() const {

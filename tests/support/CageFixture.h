@@ -15,6 +15,8 @@ class Node;
 class Scene;
 }  // namespace engine
 class MainScene;
+class BuyConfirmPopup;
+class FillFoodPopup;
 
 // GameFixture with the engine around it and a cage to look at: a fresh director on a 640 x 1136
 // frame, the headless driver at START_TIME, the engine log captured, English messages, and a
@@ -69,6 +71,12 @@ protected:
     std::vector<std::string> popupTexts(int number) const;
     // Taps the popup's left or right button (a single button is both); false when none.
     bool pressPopupButton(int number, bool right);
+    // The food refill and buy confirmation popups open in the running scene, or null.
+    FillFoodPopup* fillFoodPopup() const;
+    int fillFoodPopupCount() const;
+    BuyConfirmPopup* buyConfirmPopup() const;
+    // What the refill popup's same-food button does: the cage's refill, then the popup closes.
+    void confirmRefill();
 
     engine::HeadlessDriver& driver() { return *driver_; }
     // Draws every frame from now on, headless; false when no renderer can be made.

@@ -120,6 +120,8 @@ void LayoutFixture::SetUp() {
     Config::destroyInstance();
     ASSERT_FALSE(pictureDirectory().empty());
     engine::FileUtils::getInstance()->addSearchPath(pictureDirectory());
+    // The layout files of the popups the editor opens (the buy confirmation).
+    engine::FileUtils::getInstance()->addSearchPath(BuiltAssets::root() + "/studio", false);
 
     writeDataFile("object_pos_data.txt",
                   joinLines({position(1, 0, 0, 150, 560, "0"), position(2, 1, 0, 300, 600, "4"),

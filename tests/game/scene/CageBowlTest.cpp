@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/popup/BuyConfirmPopup.h"
+#include "game/popup/FillFoodPopup.h"
 #include "game/popup/PopupManager.h"
 #include "game/scene/CageBowlFlow.h"
 #include "game/scene/CageConstants.h"
@@ -43,7 +45,9 @@ TEST_F(CageBowlTest, TappingAnIdleBowlAsksToRefillIt) {
     importCage(1, kCage);
     ASSERT_NE(openCage(), nullptr);
     tapBowl(1);
-    EXPECT_EQ(logCount("FillFoodPopup::createWithParam(0, confirm)"), 1);
+    EXPECT_EQ(fillFoodPopupCount(), 1);
+    ASSERT_NE(fillFoodPopup(), nullptr);
+    EXPECT_EQ(fillFoodPopup()->getPage(), 0);
     EXPECT_EQ(MainScene::select_item_no, 21);
     EXPECT_EQ(MainScene::select_pos_no, 1);
 }
@@ -56,7 +60,7 @@ TEST_F(CageBowlTest, ABowlWithAHamsterEatingIgnoresTaps) {
     engine::Node* bowl = inCage(4 + kMainImageTagBase);
     driver().tap(bowl->convertToWorldSpace(engine::Vec2(100.0f, 10.0f)));
     driver().step();
-    EXPECT_FALSE(logContains("FillFoodPopup"));
+    EXPECT_EQ(fillFoodPopup(), nullptr);
     EXPECT_EQ(MainScene::select_pos_no, 0);
     EXPECT_FALSE(popups()->isShowingPopup());
 }
@@ -67,7 +71,7 @@ TEST_F(CageBowlTest, ABowlTapWhileAPopupShowsDoesNothing) {
     popups()->showPopup(POPUP_FULL_HAM_MESSAGE);
     // The popup would swallow a real touch; the screen's own check holds too.
     screen()->onTouchObjectPos(user()->getObjectMappingData(1), engine::Vec2::ZERO);
-    EXPECT_FALSE(logContains("FillFoodPopup"));
+    EXPECT_EQ(fillFoodPopup(), nullptr);
 }
 
 TEST_F(CageBowlTest, ATapOnAToyOrOnNothingIsNotARefill) {
@@ -76,7 +80,7 @@ TEST_F(CageBowlTest, ATapOnAToyOrOnNothingIsNotARefill) {
     driver().tap(worldPoint(inCage(2 + kMainImageTagBase)));
     driver().tap(engine::Vec2(600.0f, 300.0f));
     driver().step();
-    EXPECT_FALSE(logContains("FillFoodPopup"));
+    EXPECT_EQ(fillFoodPopup(), nullptr);
 }
 
 TEST_F(CageBowlTest, RefillingKeepsTheScrollPositionAndTakesOnePieceOfFood) {
@@ -85,12 +89,13 @@ TEST_F(CageBowlTest, RefillingKeepsTheScrollPositionAndTakesOnePieceOfFood) {
     ASSERT_NE(openCage(), nullptr);
     screen()->onMoveScreen(-640.0f, 0.0f);
     tapBowl(4);
-    ASSERT_TRUE(logContains("FillFoodPopup::createWithParam(1, confirm)"));
+    ASSERT_NE(fillFoodPopup(), nullptr);
+    ASSERT_EQ(fillFoodPopup()->getPage(), 1);
     const int stock = user()->getPossessingItemNum(21);
     ASSERT_EQ(stock, 2);
 
     engine::RefPtr<MainScene> old(screen());
-    old->getBowlFlow().onFillFoodOk();  // the refill popup's confirmation
+    confirmRefill();  // the refill popup's same-food button
     EXPECT_EQ(user()->getFoodItemNo(1), 21);
     EXPECT_EQ(user()->getFoodStatus(1), 3600);
     EXPECT_EQ(user()->getPossessingItemNum(21), stock - 1);
@@ -118,7 +123,7 @@ TEST_F(CageBowlTest, WithoutFoodInStockTheRefillAsksToBuyAndBuyingFillsNothing) 
     MainScene* cage = openCage();
     ASSERT_NE(cage, nullptr);
     tapBowl(1);
-    screen()->getBowlFlow().onFillFoodOk();
+    confirmRefill();
     driver().step();
     const std::vector<std::string> question = popupTexts(POPUP_LAYOUT_CHACK_BUY);
     ASSERT_FALSE(question.empty());
@@ -130,7 +135,8 @@ TEST_F(CageBowlTest, WithoutFoodInStockTheRefillAsksToBuyAndBuyingFillsNothing) 
     ASSERT_TRUE(pressPopupButton(POPUP_LAYOUT_CHACK_BUY, true));
     driver().step();
     EXPECT_EQ(popups()->getPopup(POPUP_LAYOUT_CHACK_BUY), nullptr);
-    EXPECT_TRUE(logContains("BuyConfirmPopup::createWithParam(21, bought)"));
+    ASSERT_NE(buyConfirmPopup(), nullptr);
+    EXPECT_EQ(buyConfirmPopup()->getItemNo(), 21);
 
     // The buy confirmation reports 2 bought for 100 free seeds.
     screen()->getBowlFlow().onItemBought(21, 2, 100, true);
@@ -157,12 +163,12 @@ TEST_F(CageBowlTest, NoToTheBuyQuestionClosesItAndChangesNothing) {
     user()->addPossessingItemNum(21, -2);
     ASSERT_NE(openCage(), nullptr);
     tapBowl(1);
-    screen()->getBowlFlow().onFillFoodOk();
+    confirmRefill();
     driver().step();
     ASSERT_TRUE(pressPopupButton(POPUP_LAYOUT_CHACK_BUY, false));
     driver().step();
     EXPECT_FALSE(popups()->isShowingPopup());
-    EXPECT_FALSE(logContains("BuyConfirmPopup"));
+    EXPECT_EQ(buyConfirmPopup(), nullptr);
     EXPECT_EQ(user()->getFreeCoinNum(), 1000);
 }
 
@@ -176,7 +182,7 @@ TEST_F(CageBowlTest, TooFewSeedsForOnePieceOfferTheExchangeOrTheCoinPurchase) {
     };
     const Case cases[] = {
         // Seeds at 50 free, 40 owned: exchange 5 gold for 500 free (pack 33).
-        {40, 20, 21, "Not enough seeds.", "BuyConfirmPopup::createWithParam(33, bought)"},
+        {40, 20, 21, "Not enough seeds.", "confirmation of 33"},
         // The same with only 3 gold: not even the exchange can be paid, so gold seeds are asked.
         {40, 3, 21, "Not enough seeds.", "gold question"},
         // Gold mix at 5 gold, 4 owned: the coin purchase.
@@ -193,16 +199,19 @@ TEST_F(CageBowlTest, TooFewSeedsForOnePieceOfferTheExchangeOrTheCoinPurchase) {
         MainScene::select_pos_no = 1;
         screen()->getBowlFlow().onCheckBuyOk(nullptr);
         driver().step();
-        EXPECT_FALSE(logContains("BuyConfirmPopup"));
+        EXPECT_EQ(buyConfirmPopup(), nullptr);
         EXPECT_TRUE(contains(popupTexts(POPUP_COMMON_YES_NO), c.question));
         ASSERT_TRUE(pressPopupButton(POPUP_COMMON_YES_NO, true));
         driver().step();
         if (c.next == "gold question") {
-            EXPECT_FALSE(logContains("BuyConfirmPopup"));
+            EXPECT_EQ(buyConfirmPopup(), nullptr);
             EXPECT_TRUE(contains(popupTexts(POPUP_COMMON_YES_NO), "Not enough gold seeds."));
             ASSERT_TRUE(pressPopupButton(POPUP_COMMON_YES_NO, true));
             driver().step();
             EXPECT_TRUE(logContains("PurchasePopup::create()"));
+        } else if (c.next == "confirmation of 33") {
+            ASSERT_NE(buyConfirmPopup(), nullptr);
+            EXPECT_EQ(buyConfirmPopup()->getItemNo(), 33);
         } else {
             EXPECT_TRUE(logContains(c.next));
         }

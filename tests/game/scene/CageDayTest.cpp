@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "game/data/DataTable.h"
+#include "game/popup/FillFoodPopup.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/ThanksCoinPopup.h"
 #include "game/scene/CageBowlFlow.h"
@@ -167,8 +168,9 @@ TEST_F(CageDayTest, AFullCageByDayAndByNightCollectsItsThanksAndRefillsTheEmptyB
     // Refill the empty bowl of the third page; the new cage opens on that page.
     screen()->onMoveScreen(-1280.0f, 0.0f);
     driver().tap(worldPoint(inCage(CageItemView::mainImageTag(25))));
-    ASSERT_TRUE(logContains("FillFoodPopup::createWithParam(2, confirm)"));
-    screen()->getBowlFlow().onFillFoodOk();
+    ASSERT_NE(fillFoodPopup(), nullptr);
+    ASSERT_EQ(fillFoodPopup()->getPage(), 2);
+    confirmRefill();
     driver().runSeconds(1.0);
     EXPECT_EQ(cageLayer()->getPositionX(), -1280.0f);
     EXPECT_EQ(user()->getFoodStatus(2), 1800);

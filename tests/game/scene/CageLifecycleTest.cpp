@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Label.h"
 #include "engine/scene/NotificationCenter.h"
@@ -15,7 +16,10 @@
 #include "game/scene/CageConstants.h"
 #include "game/scene/CageTouchHandler.h"
 #include "game/scene/MainScene.h"
+#include "game/scene/ShopConstants.h"
+#include "game/scene/ShopScene.h"
 #include "game/user/UserData.h"
+#include "support/BuiltAssets.h"
 #include "support/CageFixture.h"
 #include "support/JavaSide.h"
 
@@ -174,7 +178,7 @@ TEST_F(CageLifecycleTest, TheCageFullMessageShowsOnceTheScreenIsUpAndItsButtonCl
     EXPECT_FALSE(PopupManager::getInstance()->isShowingPopup());
 }
 
-// The layout button opens the layout editor (LayoutLifecycleTest).
+// The shop button opens the shop (below), the layout button the editor (LayoutLifecycleTest).
 TEST_F(CageLifecycleTest, TheBottomButtonsLeadToScreensStillToBeBuilt) {
     importCage(1, kCage);
     ASSERT_NE(openCage(), nullptr);
@@ -182,8 +186,7 @@ TEST_F(CageLifecycleTest, TheBottomButtonsLeadToScreensStillToBeBuilt) {
         int tag;
         const char* screenCall;
     };
-    for (const Case& c : {Case{kHamListButtonTag, "HamListScene::createScene(false)"},
-                          Case{kShopButtonTag, "ShopScene::createScene(tab, flags)"}}) {
+    for (const Case& c : {Case{kHamListButtonTag, "HamListScene::createScene(false)"}}) {
         clearLog();
         engine::Node* button = buttonLayer()->getChildByTag(c.tag);
         ASSERT_NE(button, nullptr);
@@ -193,6 +196,23 @@ TEST_F(CageLifecycleTest, TheBottomButtonsLeadToScreensStillToBeBuilt) {
         driver().runSeconds(0.6);
         EXPECT_NE(screen(), nullptr);
     }
+}
+
+TEST_F(CageLifecycleTest, TheShopButtonOpensTheShopOnTheFoodTab) {
+    // The shop's layout files.
+    engine::FileUtils::getInstance()->addSearchPath(BuiltAssets::root() + "/studio", false);
+    importCage(1, kCage);
+    ASSERT_NE(openCage(), nullptr);
+    engine::Node* button = buttonLayer()->getChildByTag(kShopButtonTag);
+    ASSERT_NE(button, nullptr);
+    driver().tap(worldPoint(button->getChildren().front().get()));
+    driver().runSeconds(1.0);
+    engine::Scene* scene = settledScene();
+    ASSERT_NE(scene, nullptr);
+    auto* shop = scene->getChildByTag<ShopScene*>(ShopConstants::kShopLayerTag);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getSelectedTab(), SHOP_TAB_FOOD);
+    EXPECT_FALSE(PopupManager::getInstance()->isShowingPopup()) << "no entry popups";
 }
 
 // The exit ad is shown by the Java side, so this one needs a Java VM.

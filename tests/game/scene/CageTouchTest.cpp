@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/popup/FillFoodPopup.h"
 #include "game/popup/PopupManager.h"
 #include "game/scene/CageConstants.h"
 #include "game/scene/CageTouchHandler.h"
@@ -79,8 +80,12 @@ TEST_F(CageTouchTest, ADragOfUpToTwentyPointsIsStillATap) {
         driver().step();
         driver().touchEnded(bowl + c.offset);
         driver().step();
-        EXPECT_EQ(logContains("FillFoodPopup::createWithParam(0"), c.tap)
-            << c.offset.x << ", " << c.offset.y;
+        FillFoodPopup* popup = fillFoodPopup();
+        EXPECT_EQ(popup != nullptr, c.tap) << c.offset.x << ", " << c.offset.y;
+        if (popup) {
+            popup->dismiss();
+            driver().step();
+        }
     }
 }
 
@@ -214,7 +219,7 @@ TEST_F(CageTouchTest, DuringTheTutorialTheCageTakesNoTouchesOfItsOwn) {
     driver().tap(worldPoint(inCage(101)));
     driver().tap(worldPoint(inCage(7001)));
     EXPECT_FALSE(logContains("showFureai"));
-    EXPECT_FALSE(logContains("FillFoodPopup"));
+    EXPECT_EQ(fillFoodPopup(), nullptr);
     EXPECT_TRUE(logContains("TutorialManager::runNextTutorial()"));
 }
 

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "game/popup/BuyConfirmPopup.h"
 #include "game/popup/PopupManager.h"
 #include "game/scene/LayoutBuyOffer.h"
 #include "game/scene/LayoutConstants.h"
 #include "game/scene/LayoutScene.h"
 #include "game/user/UserData.h"
 #include "support/LayoutFixture.h"
+#include "support/ScreenDriver.h"
 
 namespace {
 
@@ -80,7 +82,8 @@ TEST_F(LayoutBuyTest, EnoughSeedsOpenTheBuyConfirmation) {
     ASSERT_TRUE(pressButton(POPUP_LAYOUT_CHACK_BUY, true));
     driver().step();
     EXPECT_FALSE(shown(POPUP_LAYOUT_CHACK_BUY));
-    EXPECT_TRUE(logContains("BuyConfirmPopup::createWithParam(22, decide, cancel)"));
+    ASSERT_NE(buyConfirmPopup(), nullptr);
+    EXPECT_EQ(buyConfirmPopup()->getItemNo(), 22);
     EXPECT_FALSE(shown(POPUP_COMMON_YES_NO));
 }
 
@@ -117,8 +120,10 @@ TEST_F(LayoutBuyTest, TooFewSeedsOfferTheExchangeOfGoldSeeds) {
         ASSERT_TRUE(pressButton(POPUP_COMMON_YES_NO, true));
         driver().step();
         // Pack 33 is the first that pays in gold seeds.
-        EXPECT_EQ(logContains("BuyConfirmPopup::createWithParam(33, decide, cancel)"),
-                  c.confirmation);
+        EXPECT_EQ(buyConfirmPopup() != nullptr, c.confirmation);
+        if (c.confirmation) {
+            EXPECT_EQ(buyConfirmPopup()->getItemNo(), 33);
+        }
         EXPECT_EQ(shown(POPUP_COMMON_YES_NO), !c.confirmation);
         if (!c.confirmation) {
             EXPECT_EQ(firstText(POPUP_COMMON_YES_NO), "Not enough gold seeds.");
@@ -146,10 +151,22 @@ TEST_F(LayoutBuyTest, ABoughtItemIsPaidCountedAndAnnounced) {
     driver().step();
     EXPECT_FALSE(popups()->isShowingPopup());
 
-    // Free seeds pay the same way; the balance never drops below 0.
-    layout->getBuyOffer().onItemBought(23, 1, 2000, true);
-    EXPECT_EQ(user()->getFreeCoinNum(), 0);
-    EXPECT_EQ(user()->getPossessingItemNum(23), 1);
+    // Free seeds pay the same way.
+    layout->getBuyOffer().onItemBought(23, 3, 60, true);
+    EXPECT_EQ(user()->getFreeCoinNum(), 940);
+    EXPECT_EQ(user()->getPossessingItemNum(23), 3);
+    driver().step();
+    ASSERT_TRUE(pressButton(POPUP_FINISH_ITEM_BUY, true));
+    driver().step();
+
+    // A decision the seeds do not pay, or at a wrong price, changes nothing and says nothing.
+    layout->getBuyOffer().onItemBought(22, 3, 15, false);
+    layout->getBuyOffer().onItemBought(23, 1, 1, true);
+    driver().step();
+    EXPECT_EQ(user()->getChargeCoinNum(), 10);
+    EXPECT_EQ(user()->getFreeCoinNum(), 940);
+    EXPECT_EQ(user()->getPossessingItemNum(22), 2);
+    EXPECT_FALSE(popups()->isShowingPopup());
 }
 
 TEST_F(LayoutBuyTest, AnExchangeMovesSeedsFromOneBalanceToTheOther) {
@@ -168,6 +185,10 @@ TEST_F(LayoutBuyTest, AnExchangeMovesSeedsFromOneBalanceToTheOther) {
     layout->getBuyOffer().onExchangeDone(31, 1, 500, true);
     EXPECT_EQ(user()->getFreeCoinNum(), 1500);
     EXPECT_EQ(user()->getChargeCoinNum(), 13);
+    // More packs than the gold seeds pay: refused.
+    layout->getBuyOffer().onExchangeDone(33, 3, 15, false);
+    EXPECT_EQ(user()->getChargeCoinNum(), 13);
+    EXPECT_EQ(user()->getFreeCoinNum(), 1500);
 }
 
 TEST_F(LayoutBuyTest, InPositionFirstModeEveryAnswerDropsThePick) {
@@ -177,6 +198,9 @@ TEST_F(LayoutBuyTest, InPositionFirstModeEveryAnswerDropsThePick) {
     tapMarker(9);
     settle();
     ASSERT_EQ(layout->getMode(), LayoutScene::MODE_POSITION_FIRST);
+    ScreenDriver screen(driver());
+
+    // No to the question.
     pickItem(3);
     driver().step();
     ASSERT_TRUE(shown(POPUP_LAYOUT_CHACK_BUY));
@@ -184,20 +208,29 @@ TEST_F(LayoutBuyTest, InPositionFirstModeEveryAnswerDropsThePick) {
     ASSERT_TRUE(pressButton(POPUP_LAYOUT_CHACK_BUY, false));
     EXPECT_EQ(LayoutScene::select_item_no, 0);
 
+    // Yes, then the confirmation's cancel.
     pickItem(3);
     driver().step();
     ASSERT_TRUE(pressButton(POPUP_LAYOUT_CHACK_BUY, true));
     driver().step();
+    ASSERT_NE(buyConfirmPopup(), nullptr);
     EXPECT_EQ(LayoutScene::select_item_no, 3);
-    layout->getBuyOffer().onItemBuyCancel(3);
+    ASSERT_TRUE(screen.tapNamed(buyConfirmPopup(), "btn_cancel"));
+    EXPECT_EQ(buyConfirmPopup(), nullptr);
     EXPECT_EQ(LayoutScene::select_item_no, 0);
 
-    LayoutScene::select_item_no = 3;
-    layout->getBuyOffer().onItemBought(3, 1, 120, true);
-    EXPECT_EQ(LayoutScene::select_item_no, 0);
-    EXPECT_EQ(user()->getFreeCoinNum(), 880);
-    // Bought, it is placed with the next pick.
+    // Yes, then one bought: paid, the pick dropped, and the next pick places it.
+    pickItem(3);
     driver().step();
+    ASSERT_TRUE(pressButton(POPUP_LAYOUT_CHACK_BUY, true));
+    driver().step();
+    ASSERT_NE(buyConfirmPopup(), nullptr);
+    ASSERT_TRUE(screen.tapNamed(buyConfirmPopup(), "btn_ok"));
+    EXPECT_EQ(user()->getFreeCoinNum(), 880);
+    EXPECT_EQ(user()->getPossessingItemNum(3), 1);
+    EXPECT_EQ(LayoutScene::select_item_no, 0);
+    driver().step();
+    EXPECT_EQ(firstText(POPUP_FINISH_ITEM_BUY), "You bought House x1!");
     ASSERT_TRUE(pressButton(POPUP_FINISH_ITEM_BUY, true));
     driver().step();
     pickItem(3);

@@ -1,0 +1,13 @@
+#include "game/scene/ItemFoodView.h"
+
+#include "game/data/MasterItemData.h"
+#include "game/scene/ShopConstants.h"
+#include "game/scene/ShopScene.h"
+
+engine::RefPtr<ItemFoodView> ItemFoodView::create() {
+    engine::RefPtr<ItemFoodView> view(new ItemFoodView());
+    return view->initWithKind(ITEM_KIND_FOOD, SHOP_TAB_FOOD,
+                              ShopConstants::kShopShortcutPictures[0], EVENT_ITEM_FOOD_SELECT)
+               ? view
+               : nullptr;
+}

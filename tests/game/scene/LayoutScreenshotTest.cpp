@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/TableView.h"
 #include "game/data/DataTable.h"
+#include "game/popup/PopupManager.h"
 #include "game/scene/LayoutConstants.h"
 #include "game/scene/LayoutScene.h"
 #include "support/BuiltAssets.h"
@@ -41,7 +42,8 @@ protected:
             "  \"object_mapping_data\": \"1,0,0,0\\n2,0,0,0\\n3,13,0,0\\n4,2,0,0\\n5,21,0,0\\n"
             "6,9,0,0\\n7,9,0,0\\n8,0,0,0\\n9,0,0,0\\n10,0,0,0\\n11,0,0,0\\n12,0,0,0\\n"
             "13,0,0,0\\n14,0,0,0\\n15,0,0,0\\n16,0,0,0\\n\",\n"
-            "  \"possessing_item_data\": \"1,2\\n2,1\\n6,1\\n8,3\\n9,2\\n13,1\\n14,1\\n21,3\\n22,1\\n\"\n"
+            "  \"possessing_item_data\": "
+            "\"1,2\\n2,1\\n6,1\\n8,3\\n9,2\\n13,1\\n14,1\\n21,3\\n22,1\\n\"\n"
             "}\n");
         ASSERT_TRUE(startDrawing());
     }
@@ -94,6 +96,15 @@ TEST_F(LayoutScreenshotTest, TheEditorInBothModes) {
     settle();
     ASSERT_EQ(layout->getMode(), LayoutScene::MODE_ITEM_FIRST);
     shoot("layout_position_first_placed.png");
+
+    // A toy never bought: the question, then the buy confirmation over the editor.
+    tapTab(kToyTabTag);
+    pickItem(3);
+    driver().step();
+    ASSERT_TRUE(pressButton(POPUP_LAYOUT_CHACK_BUY, true));
+    settle();
+    ASSERT_NE(buyConfirmPopup(), nullptr);
+    shoot("layout_buy_confirm.png");
 }
 
 }  // namespace

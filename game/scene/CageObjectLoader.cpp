@@ -20,15 +20,15 @@ void markActionSeen(const ActionData& action) {
     }
 }
 
-int foodPercentage(int itemNo, int page) {
-    const FoodData* food = DataTable::getInstance()->getFoodData(itemNo);
-    return food ? food->convertEatTimeLeftToPer(UserData::getInstance()->getFoodStatus(page)) : 0;
-}
-
 }  // namespace
 
 CageObjectLoader::CageObjectLoader(engine::Node* cage, float pageWidth, HamsterAdded hamsterAdded)
     : cage_(cage), pageWidth_(pageWidth), hamsterAdded_(std::move(hamsterAdded)) {}
+
+int CageObjectLoader::foodPercentage(int itemNo, int page) {
+    const FoodData* food = DataTable::getInstance()->getFoodData(itemNo);
+    return food ? food->convertEatTimeLeftToPer(UserData::getInstance()->getFoodStatus(page)) : 0;
+}
 
 void CageObjectLoader::loadAll() {
     if (!cage_) {

@@ -22,6 +22,9 @@ public:
     void loadAll();
     void load(const ObjectMappingData& mapping);
 
+    // How full the bowl of `page` is for the food `itemNo`, in percent (0 for unknown food).
+    static int foodPercentage(int itemNo, int page);
+
 private:
     engine::Node* cage_;
     float pageWidth_;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/scene/ItemScene.h"
+#include "game/scene/LayoutScene.h"
 #include "game/scene/ShopScene.h"
 
 namespace {
@@ -47,9 +48,10 @@ engine::RefPtr<engine::Scene> PendingScreens::createItemScene(int tab) {
     return ItemScene::createScene(tab);
 }
 
-engine::RefPtr<engine::Scene> PendingScreens::createLayoutScene(int, bool, bool,
-                                                                const engine::Vec2&) {
-    return notBuilt("LayoutScene::createScene(item, flags, position)");
+engine::RefPtr<engine::Scene> PendingScreens::createLayoutScene(int itemNo, bool openTab,
+                                                                bool askFood,
+                                                                const engine::Vec2& cagePosition) {
+    return LayoutScene::createScene(itemNo, openTab, askFood, cagePosition);
 }
 
 bool PendingScreens::showPurchasePopup() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/NodeLookup.h"
 #include "engine/ui/Text.h"
@@ -7,6 +9,7 @@
 #include "game/data/FoodData.h"
 #include "game/popup/FillFoodPopup.h"
 #include "game/popup/PopupManager.h"
+#include "game/scene/LayoutScene.h"
 #include "game/user/UserData.h"
 #include "support/ScreenDriver.h"
 #include "support/ShopFixture.h"
@@ -81,11 +84,20 @@ TEST_F(FillFoodPopupTest, TheSameFoodButtonRunsTheRefillOnceAndCloses) {
 TEST_F(FillFoodPopupTest, AnotherFoodOpensTheLayoutEditorOnThisPage) {
     EXPECT_EQ(FillFoodPopup::getEditorPosition(1), engine::Vec2(-640.0f, 0.0f));
     EXPECT_EQ(FillFoodPopup::getEditorPosition(0), engine::Vec2(0.0f, 0.0f));
+    user()->setFoodItemNo(2, 23);
     FillFoodPopup* popup = open(2, nullptr);
     ASSERT_NE(popup, nullptr);
     ScreenDriver screen(driver());
     ASSERT_TRUE(screen.tapNamed(popup, "btn_other"));
-    EXPECT_TRUE(logContains("LayoutScene::createScene"));
+    driver().runSeconds(0.6);
+    // The editor, scrolled to the page, with the page's food picked and its tab open.
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    auto* editor = running ? running->getChildByTag<LayoutScene*>(1000003) : nullptr;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(LayoutScene::select_item_no, 23);
+    EXPECT_FLOAT_EQ(editor->getCageLayer()->getPositionX(), -1280.0f);
+    EXPECT_EQ(editor->getOpenTab(), LayoutScene::TAB_FOOD);
+    EXPECT_TRUE(editor->isUnderMenuOpen() || editor->isUnderMenuMoving());
 }
 
 TEST_F(FillFoodPopupTest, APageOutsideTheCageHasNoPopup) {

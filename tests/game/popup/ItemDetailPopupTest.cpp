@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/NodeLookup.h"
 #include "engine/ui/Text.h"
 #include "game/data/MasterItemData.h"
 #include "game/popup/ItemDetailPopup.h"
 #include "game/popup/PopupManager.h"
+#include "game/scene/LayoutScene.h"
 #include "game/user/UserData.h"
 #include "support/ScreenDriver.h"
 #include "support/ShopFixture.h"
@@ -84,10 +86,21 @@ TEST_F(ItemDetailPopupTest, ThePutButtonGoesToTheLayoutEditorAndCloseDismisses) 
     ItemDetailPopup* popup = open(22);
     ASSERT_NE(popup, nullptr);
     ScreenDriver screen(driver());
-    ASSERT_TRUE(screen.tapNamed(popup->itemLayout(1), "btn_put"));
-    EXPECT_TRUE(logContains("LayoutScene::createScene"));
     ASSERT_TRUE(screen.tapNamed(popup->itemLayout(1), "btn_close"));
     EXPECT_EQ(ScreenDriver::findInScene<ItemDetailPopup>(), nullptr);
+    EXPECT_FALSE(PopupManager::getInstance()->isShowingPopup());
+
+    // The editor opens with the item picked, at the start of the cage.
+    popup = open(22);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(screen.tapNamed(popup->itemLayout(1), "btn_put"));
+    driver().runSeconds(0.6);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    auto* editor = running ? running->getChildByTag<LayoutScene*>(1000003) : nullptr;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(LayoutScene::select_item_no, 22);
+    EXPECT_FALSE(editor->isUnderMenuOpen());
+    EXPECT_FLOAT_EQ(editor->getCageLayer()->getPositionX(), 0.0f);
     EXPECT_FALSE(PopupManager::getInstance()->isShowingPopup());
 }
 

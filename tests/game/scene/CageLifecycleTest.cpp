@@ -178,6 +178,7 @@ TEST_F(CageLifecycleTest, TheCageFullMessageShowsOnceTheScreenIsUpAndItsButtonCl
     EXPECT_FALSE(PopupManager::getInstance()->isShowingPopup());
 }
 
+// The shop button opens the shop (below), the layout button the editor (LayoutLifecycleTest).
 TEST_F(CageLifecycleTest, TheBottomButtonsLeadToScreensStillToBeBuilt) {
     importCage(1, kCage);
     ASSERT_NE(openCage(), nullptr);
@@ -185,9 +186,7 @@ TEST_F(CageLifecycleTest, TheBottomButtonsLeadToScreensStillToBeBuilt) {
         int tag;
         const char* screenCall;
     };
-    for (const Case& c :
-         {Case{kHamListButtonTag, "HamListScene::createScene(false)"},
-          Case{kLayoutButtonTag, "LayoutScene::createScene(item, flags, position)"}}) {
+    for (const Case& c : {Case{kHamListButtonTag, "HamListScene::createScene(false)"}}) {
         clearLog();
         engine::Node* button = buttonLayer()->getChildByTag(c.tag);
         ASSERT_NE(button, nullptr);

@@ -541,14 +541,14 @@ class Action:
     """One action row and where it belongs in the action tables: place is ("bowl", liked
     food or None), (toy item no, None) or ("tutorial", None) for the tutorial's own visit."""
 
-    def __init__(self, action_id, hamsters, entries, place, group, spec, frames, coins, gold,
+    def __init__(self, action_id, hamsters, entries, place, group, activity, frames, coins, gold,
                  shift, z_add, flip, movement, title):
         self.action_id = action_id
         self.hamsters = hamsters
         self.entries = entries
         self.place = place
         self.group = group
-        self.spec = spec
+        self.activity = activity
         self.frames = frames
         self.coins = coins
         self.gold = gold
@@ -559,7 +559,7 @@ class Action:
         self.title = title
 
     def to_row(self):
-        s = self.spec
+        s = self.activity
         xs, ys, times, flips = self.movement or ([0], [0], [0.0], [0])
         return row(0, self.action_id, self.frames, s["frames"][2], float(self.shift[0]),
                    float(self.shift[1]), self.z_add, s["depth"], s.get("rotation", 0), self.flip,
@@ -582,15 +582,15 @@ def build_actions():
         tag = ham_tag(hid)
         number = 0
         activities = list(BOWL_ACTIVITIES)
-        toy_activity = {spec["place"]: key for key, spec in ACTIVITIES.items()
-                        if spec["place"] != "bowl"}
+        toy_activity = {activity["place"]: key for key, activity in ACTIVITIES.items()
+                        if activity["place"] != "bowl"}
         activities += [toy_activity[toy] for toy in HAMSTER_TOYS[hid]]
         for key in activities:
-            spec = ACTIVITIES[key]
+            activity = ACTIVITIES[key]
             number += 1
             entry_id = hid * 100 + number
             entries.append((entry_id, hid, number, "%s_act_%02d.png" % (tag, number),
-                            "act_unknown.png", spec["desc"]))
+                            "act_unknown.png", activity["desc"]))
             if key == "fav":
                 group = GROUP_FAV
                 place = ("bowl", liked)
@@ -603,17 +603,17 @@ def build_actions():
             else:
                 # Everyday actions spread over three groups, shifting with the hamster and the
                 # place, so that every hamster is first in line somewhere.
-                place = (spec["place"], None)
-                spot = 0 if spec["place"] == "bowl" else spec["place"]
+                place = (activity["place"], None)
+                spot = 0 if activity["place"] == "bowl" else activity["place"]
                 group = GROUP_EVERYDAY[(hid + spot) % len(GROUP_EVERYDAY)]
-            gold = spec.get("gold", False)
-            coins = spec["coins"] + (0 if gold else rank_bonus(hid))
-            frames = frame_names(tag, spec["frames"][0], spec["frames"][1])
+            gold = activity.get("gold", False)
+            coins = activity["coins"] + (0 if gold else rank_bonus(hid))
+            frames = frame_names(tag, activity["frames"][0], activity["frames"][1])
             # Small per-hamster offsets keep two hamsters at one toy from covering each other.
-            shift = (spec["shift"][0] + ((hid % 5) - 2) * 12, spec["shift"][1])
-            flip = bool(hid % 2) and spec.get("movement") is None
-            actions.append(Action(entry_id, [hid], [entry_id], place, group, spec, frames, coins,
-                                  gold, shift, hid, flip, spec.get("movement"), spec["title"]))
+            shift = (activity["shift"][0] + ((hid % 5) - 2) * 12, activity["shift"][1])
+            flip = bool(hid % 2) and activity.get("movement") is None
+            actions.append(Action(entry_id, [hid], [entry_id], place, group, activity, frames, coins,
+                                  gold, shift, hid, flip, activity.get("movement"), activity["title"]))
         for index, shared in enumerate(SHARED_ACTIONS):
             if hid in shared[1]:
                 number += 1
@@ -626,20 +626,20 @@ def build_actions():
                 movement) in enumerate(SHARED_ACTIONS):
         base = ACTIVITIES["eat"] if place == "bowl" else next(
             s for s in ACTIVITIES.values() if s["place"] == place)
-        spec = dict(base, prob=prob, friend=friend, time=time, movement=movement, repeat=True)
+        activity = dict(base, prob=prob, friend=friend, time=time, movement=movement, repeat=True)
         prefix = "ham" + "_".join("%02d" % h for h in hamsters)
         shift = (0, base["shift"][1])
         actions.append(Action(SHARED_ACTION_FIRST_ID + index, hamsters, shared_entries[index],
-                              (place, None), GROUP_SHARED, spec, frame_names(prefix, key, 2),
+                              (place, None), GROUP_SHARED, activity, frame_names(prefix, key, 2),
                               coins, gold, shift, 15, False, movement, title))
 
     # The tutorial's forced visit: the tutorial hamster eating, seen as its everyday meal.
     eat = next(a for a in actions
-               if a.hamsters == [TUTORIAL_HAMSTER] and a.spec is ACTIVITIES["eat"])
-    tutorial_spec = dict(eat.spec, prob=100)
+               if a.hamsters == [TUTORIAL_HAMSTER] and a.activity is ACTIVITIES["eat"])
+    tutorial_spec = dict(eat.activity, prob=100)
     actions.append(Action(TUTORIAL_ACTION_ID, [TUTORIAL_HAMSTER], eat.entries, ("tutorial", None),
                           GROUP_FAV, tutorial_spec, eat.frames, eat.coins, False, eat.shift,
-                          eat.z_add, eat.flip, None, eat.spec["title"]))
+                          eat.z_add, eat.flip, None, eat.activity["title"]))
     return actions, entries
 
 
@@ -655,7 +655,7 @@ def candidates(actions, food_no, object_no, night):
             continue
         if liked is not None and liked != food_no:
             continue
-        if action.spec["time"] == (DAY if night else NIGHT):
+        if action.activity["time"] == (DAY if night else NIGHT):
             continue
         groups.setdefault(action.group, []).append(action.action_id)
     return [groups[g] for g in sorted(groups)]

@@ -193,9 +193,9 @@ const std::string& pictureDirectory() {
             fs::create_directories(path.parent_path());
             picture.savePng(path.string());
         };
-        for (const PictureSpec& spec : kPictures) {
-            write(spec.name, spec.isHamster ? hamster(spec.width, spec.height, spec.color)
-                                            : box(spec.width, spec.height, spec.color));
+        for (const PictureSpec& picture : kPictures) {
+            write(picture.name, picture.isHamster ? hamster(picture.width, picture.height, picture.color)
+                                            : box(picture.width, picture.height, picture.color));
         }
         int shade = 0;
         for (const char* frame : kTitleFrames) {

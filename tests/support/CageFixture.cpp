@@ -194,8 +194,9 @@ const std::string& pictureDirectory() {
             picture.savePng(path.string());
         };
         for (const PictureSpec& picture : kPictures) {
-            write(picture.name, picture.isHamster ? hamster(picture.width, picture.height, picture.color)
-                                            : box(picture.width, picture.height, picture.color));
+            write(picture.name, picture.isHamster
+                                    ? hamster(picture.width, picture.height, picture.color)
+                                    : box(picture.width, picture.height, picture.color));
         }
         int shade = 0;
         for (const char* frame : kTitleFrames) {

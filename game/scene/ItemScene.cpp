@@ -67,21 +67,10 @@ void ItemScene::setSelectedTab(int tab) {
 
 bool ItemScene::isValidTab(int tab) { return tab >= 0 && tab < ITEM_TAB_MAX; }
 
-void ItemScene::createBanner() {
-    engine::RefPtr<engine::Sprite> banner = engine::Sprite::create(getFilePath(kBannerPicture));
-    if (banner) {
-        banner->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
-        banner->setPosition(engine::Vec2::ZERO);
-        addChild(banner, kBannerZ, kBannerTag);
-    }
-}
+void ItemScene::createBanner() { TabbedScreenLayout::addFooterBanner(this); }
 
 void ItemScene::createBackground() {
-    engine::RefPtr<MoveTiledSprite> background = MoveTiledSprite::createWithSprite(
-        getFilePath(kItemBackground), kBackgroundSpeed, kBackgroundDirection);
-    if (background) {
-        addChild(background);
-    }
+    TabbedScreenLayout::addDriftingBackground(this, kItemBackground);
 }
 
 bool ItemScene::createLayout() {

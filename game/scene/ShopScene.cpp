@@ -75,21 +75,10 @@ void ShopScene::setSelectedTab(int tab) {
 
 bool ShopScene::isValidTab(int tab) { return tab >= 0 && tab < SHOP_TAB_MAX; }
 
-void ShopScene::createBanner() {
-    engine::RefPtr<engine::Sprite> banner = engine::Sprite::create(getFilePath(kBannerPicture));
-    if (banner) {
-        banner->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
-        banner->setPosition(engine::Vec2::ZERO);
-        addChild(banner, kBannerZ, kBannerTag);
-    }
-}
+void ShopScene::createBanner() { TabbedScreenLayout::addFooterBanner(this); }
 
 void ShopScene::createBackground() {
-    engine::RefPtr<MoveTiledSprite> background = MoveTiledSprite::createWithSprite(
-        getFilePath(kShopBackground), kBackgroundSpeed, kBackgroundDirection);
-    if (background) {
-        addChild(background);
-    }
+    TabbedScreenLayout::addDriftingBackground(this, kShopBackground);
 }
 
 bool ShopScene::createLayout() {

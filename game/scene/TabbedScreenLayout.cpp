@@ -1,14 +1,33 @@
 #include "game/scene/TabbedScreenLayout.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/NodeLookup.h"
 #include "game/scene/ShopConstants.h"
+#include "game/ui/MoveTiledSprite.h"
 #include "game/util/FilePath.h"
 
 using namespace ShopConstants;
+
+void TabbedScreenLayout::addFooterBanner(engine::Node* screen) {
+    engine::RefPtr<engine::Sprite> banner = engine::Sprite::create(getFilePath(kBannerPicture));
+    if (banner) {
+        banner->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
+        banner->setPosition(engine::Vec2::ZERO);
+        screen->addChild(banner, kBannerZ, kBannerTag);
+    }
+}
+
+void TabbedScreenLayout::addDriftingBackground(engine::Node* screen, const char* picture) {
+    engine::RefPtr<MoveTiledSprite> background = MoveTiledSprite::createWithSprite(
+        getFilePath(picture), kBackgroundSpeed, kBackgroundDirection);
+    if (background) {
+        screen->addChild(background);
+    }
+}
 
 engine::RefPtr<engine::Node> TabbedScreenLayout::attach(engine::Node* screen, const char* file,
                                                         const char* screenName) {

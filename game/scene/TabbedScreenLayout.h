@@ -24,6 +24,10 @@ public:
         const char* picture;
     };
 
+    // The banner picture along the bottom, behind the footer ad.
+    static void addFooterBanner(engine::Node* screen);
+    // The list screens' background: `picture` (localized) tiled and drifting.
+    static void addDriftingBackground(engine::Node* screen, const char* picture);
     // Loads `file`, anchored at its top-left corner and hung below the header, into `screen`.
     // Null, with a log line naming `screenName`, when it cannot be read.
     static engine::RefPtr<engine::Node> attach(engine::Node* screen, const char* file,

@@ -2,7 +2,6 @@
 
 #include "engine/action/CallFunc.h"
 #include "engine/base/Log.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/NodeLookup.h"
@@ -21,7 +20,6 @@
 #include "game/scene/TabbedScreenLayout.h"
 #include "game/scene/TutorialGate.h"
 #include "game/ui/MenuController.h"
-#include "game/ui/MoveTiledSprite.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
 

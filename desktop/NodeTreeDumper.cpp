@@ -16,7 +16,7 @@
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/TransitionScene.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -153,9 +153,5 @@ std::string NodeTreeDumper::dump(engine::Node* root) {
 }
 
 std::string NodeTreeDumper::dumpRunningScene() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) {
-        scene = transition->getInScene();
-    }
-    return dump(scene);
+    return dump(engine::Director::getInstance()->getDestinationScene());
 }

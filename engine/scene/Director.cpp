@@ -243,4 +243,11 @@ void Director::reset() {
     ended_ = false;
 }
 
+Scene* Director::getDestinationScene() const {
+    if (auto* transition = dynamic_cast<TransitionScene*>(runningScene_.get())) {
+        return transition->getInScene();
+    }
+    return runningScene_.get();
+}
+
 }  // namespace engine

@@ -35,6 +35,9 @@ public:
     void replaceScene(RefPtr<Scene> scene);
     // During a transition this is the transition scene.
     Scene* getRunningScene() const { return runningScene_.get(); }
+    // The running scene, or during a transition the scene it leads to: where something meant
+    // to stay on screen (a popup) belongs, since the transition scene itself goes away.
+    Scene* getDestinationScene() const;
 
     // --- View -----------------------------------------------------------------------------
     void setOpenGLView(RefPtr<GLView> view);

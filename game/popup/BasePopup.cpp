@@ -55,7 +55,7 @@ void BasePopup::show() {
     }
     view_ = view.get();
     addChild(view);
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+    if (engine::Scene* scene = engine::Director::getInstance()->getDestinationScene()) {
         scene->addChild(this);
     }
 }

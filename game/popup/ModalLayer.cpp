@@ -164,7 +164,7 @@ void ModalLayer::menuCloseCallback(engine::Ref* sender) {
 void ModalLayer::IntervalTimerHandler(float) {}
 
 void ModalLayer::addToRunningScene(int popupNo) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Scene* scene = engine::Director::getInstance()->getDestinationScene();
     if (scene && !getParent()) {
         scene->addChild(this, kPopupZ, kPopupTagBase + popupNo);
     }

@@ -255,14 +255,14 @@ void ThanksCoinPopup::showAllCollected() {
 
 void ThanksCoinPopup::exec() {
     TrackingController::sendScreenTracking(SCREEN_THANKS_LIST_POP, "");
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Scene* scene = engine::Director::getInstance()->getDestinationScene();
     if (scene && !getParent()) {
         scene->addChild(this, kPopupZ, kPopupTagBase + popupNo_);
     }
 }
 
 void ThanksCoinPopup::remove() {
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+    if (engine::Scene* scene = engine::Director::getInstance()->getDestinationScene()) {
         scene->removeChildByTag(kPopupTagBase + popupNo_, true);
     }
 }

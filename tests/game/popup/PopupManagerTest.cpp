@@ -2,6 +2,8 @@
 
 #include "engine/render/Scale9Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionFade.h"
 #include "game/popup/CommonMessagePopup.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/PopupTestSupport.h"
@@ -72,6 +74,20 @@ TEST_F(PopupManagerTest, RemoveAndShowInOneFrameReplacesAtTheNextFrame) {
     EXPECT_EQ(old->getParent(), nullptr);
     ASSERT_EQ(countOnScreen(POPUP_COMMON_YES), 1);
     EXPECT_EQ(texts(onScreen(POPUP_COMMON_YES)), std::vector<std::string>{"new"});
+    EXPECT_EQ(popups()->getStack().size(), 1u);
+}
+
+TEST_F(PopupManagerTest, APopupShownDuringAFadeStaysOnTheSceneTheFadeLeadsTo) {
+    engine::RefPtr<engine::Scene> next = engine::Scene::create();
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(1.0, next));
+    driver().runSeconds(0.3);
+    popups()->showPopup(POPUP_COMMON_YES, nullptr, nullptr, "during the fade");
+    driver().runSeconds(1.0);
+
+    ASSERT_EQ(settledScene(), next.get());
+    engine::Node* popup = next->getChildByTag(PopupConstants::kPopupTagBase + POPUP_COMMON_YES);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(texts(popup), std::vector<std::string>{"during the fade"});
     EXPECT_EQ(popups()->getStack().size(), 1u);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "game/popup/ModalLayer.h"
 #include "game/popup/PopupConstants.h"
@@ -18,6 +19,14 @@ class IPopup;
 class PopupManager : public engine::Layer {
 public:
     using Callback = std::function<void(engine::Ref* sender)>;
+
+    // A button callback that runs `handler` of `target`; the target is kept alive as long as
+    // the callback is, so a popup outliving its screen never calls into a freed one.
+    template <typename T>
+    static Callback memberCallback(T* target, void (T::*handler)(engine::Ref*)) {
+        engine::RefPtr<T> self(target);
+        return [self, handler](engine::Ref* sender) { (self.get()->*handler)(sender); };
+    }
 
     static PopupManager* getInstance();
     // The manager if it was made; null otherwise (destructors use it).

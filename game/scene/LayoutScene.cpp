@@ -61,12 +61,6 @@ LayoutScene* runningEditor() {
     return scene ? scene->getChildByTag<LayoutScene*>(kScreenTag) : nullptr;
 }
 
-// Runs `handler` of `screen` as a popup button callback; the editor is kept alive for it.
-PopupManager::Callback button(LayoutScene* screen, void (LayoutScene::*handler)(engine::Ref*)) {
-    engine::RefPtr<LayoutScene> self(screen);
-    return [self, handler](engine::Ref* sender) { (self.get()->*handler)(sender); };
-}
-
 const MasterItemData* masterItem(int itemNo) {
     return DataTable::getInstance()->getMasterItemData(itemNo);
 }
@@ -633,8 +627,9 @@ void LayoutScene::askSetFood(ObjectMappingData* record) {
     const std::string message =
         formatMessage(LocalizedString(kSetFoodMessage, ""), {itemName(select_item_no)});
     PopupManager::getInstance()->showPopup(
-        POPUP_LAYOUT_CHECK_FOOD_SET, button(this, &LayoutScene::onCheckSetFoodOk),
-        button(this, &LayoutScene::onCheckSetFoodCancel), message);
+        POPUP_LAYOUT_CHECK_FOOD_SET,
+        PopupManager::memberCallback(this, &LayoutScene::onCheckSetFoodOk),
+        PopupManager::memberCallback(this, &LayoutScene::onCheckSetFoodCancel), message);
 }
 
 void LayoutScene::onCheckSetFoodOk(engine::Ref*) {
@@ -723,8 +718,8 @@ void LayoutScene::onEnterTransitionDidFinish() {
         }
     }
     if (askFoodAtStart_) {
-        PopupManager::getInstance()->showPopup(POPUP_REQ_SET_FOOD,
-                                               button(this, &LayoutScene::onNoEffectBtn));
+        PopupManager::getInstance()->showPopup(
+            POPUP_REQ_SET_FOOD, PopupManager::memberCallback(this, &LayoutScene::onNoEffectBtn));
     }
 }
 

@@ -66,12 +66,6 @@ MainScene* runningCageScreen() {
     return scene ? scene->getChildByTag<MainScene*>(kScreenTag) : nullptr;
 }
 
-// Runs `handler` of `screen` as a popup button callback; the screen is kept alive for it.
-PopupManager::Callback button(MainScene* screen, void (MainScene::*handler)(engine::Ref*)) {
-    engine::RefPtr<MainScene> self(screen);
-    return [self, handler](engine::Ref* sender) { (self.get()->*handler)(sender); };
-}
-
 }  // namespace
 
 int MainScene::cat_type = 0;
@@ -576,8 +570,8 @@ void MainScene::onEnterTransitionDidFinish() {
     scheduleUpdate();
     schedule([this](float delta) { refreshHeader(delta); }, kRefreshSeconds, kRefreshKey);
     if (showCageFull_) {
-        PopupManager::getInstance()->showPopup(POPUP_FULL_HAM_MESSAGE,
-                                               button(this, &MainScene::onNoEffectBtn));
+        PopupManager::getInstance()->showPopup(
+            POPUP_FULL_HAM_MESSAGE, PopupManager::memberCallback(this, &MainScene::onNoEffectBtn));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/app/AppKeys.h"
+
 // Tags, z-orders, pictures, settings keys and timings of the cage screen, in one place. Other
 // screens, the header and the tutorial find the cage's nodes by these tags.
 namespace CageConstants {
@@ -80,11 +82,11 @@ constexpr int kDayPicture = 1;
 constexpr int kNightPicture = 2;
 
 // --- Settings keys --------------------------------------------------------------------------
-constexpr const char* kTutorialStateKey = "tutorial_state";
+constexpr const char* kTutorialStateKey = AppKeys::TUTORIAL_STATE;
 constexpr const char* kFureaiTutorialKey = "is_finish_fureai_tutorial";
 constexpr const char* kGachaNoticeKey = "is_visible_ham_gacha";
 constexpr const char* kExtentionNoticeKey = "is_visible_cage_extention";
-constexpr int kTutorialFinished = 13;
+constexpr int kTutorialFinished = AppKeys::TUTORIAL_STATE_FINISHED;
 constexpr int kTutorialNotStarted = 0;
 
 // --- Messages -------------------------------------------------------------------------------

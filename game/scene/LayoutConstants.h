@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/app/AppKeys.h"
+
 // Tags, z-orders, pictures, settings keys, messages and timings of the layout editor, in one
 // place. The header menu, the tutorial and the item screens find the editor's nodes by these
 // tags; the cage nodes it shares with the cage screen keep the cage's tags.
@@ -116,8 +118,8 @@ constexpr const char* kBuyBadge = "Layout/layout_btn_buy.png";
 constexpr const char* kItemFolder = "Item/";
 
 // --- Settings keys --------------------------------------------------------------------------
-constexpr const char* kTutorialStateKey = "tutorial_state";
-constexpr int kTutorialFinished = 13;
+constexpr const char* kTutorialStateKey = AppKeys::TUTORIAL_STATE;
+constexpr int kTutorialFinished = AppKeys::TUTORIAL_STATE_FINISHED;
 // The tutorial states in which the tabs react and the table takes its pointed pick.
 constexpr int kTutorialFoodTabState = 1;
 constexpr int kTutorialFoodPickState = 2;

@@ -320,38 +320,13 @@ void LayoutFixture::pickItem(int itemNo) {
 
 void LayoutFixture::settle() { driver().runSeconds(0.5); }
 
-std::vector<std::string> LayoutFixture::texts(int number) const {
-    std::vector<std::string> found;
-    std::vector<engine::Label*> labels;
-    if (engine::Node* popup = PopupManager::getInstance()->getPopup(number)) {
-        collect(popup, labels);
-    }
-    for (engine::Label* label : labels) {
-        found.push_back(label->getString());
-    }
-    return found;
-}
+std::vector<std::string> LayoutFixture::texts(int number) const { return popupTexts(number); }
 
 bool LayoutFixture::pressButton(int number, bool yes) {
-    engine::Node* popup = PopupManager::getInstance()->getPopup(number);
-    if (!popup) {
-        return false;
-    }
-    std::vector<CustomMenuItem*> items;
-    collect(popup, items);
-    std::vector<engine::Vec2> points;
-    for (CustomMenuItem* button : items) {
-        if (button->getTag() == number) {
-            points.push_back(worldPoint(button));
-        }
-    }
-    if (points.empty()) {
-        return false;
-    }
     // Yes stands on the right of no.
-    std::sort(points.begin(), points.end(),
-              [](const engine::Vec2& a, const engine::Vec2& b) { return a.x < b.x; });
-    driver().tap(yes ? points.back() : points.front());
+    if (!pressPopupButton(number, yes)) {
+        return false;
+    }
     driver().step();
     return true;
 }

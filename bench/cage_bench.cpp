@@ -18,7 +18,7 @@
 #include "engine/scene/HeadlessDriver.h"
 #include "engine/scene/Scene.h"
 #include "game/data/DataTable.h"
-#include "game/scene/cage/CageConstants.h"
+#include "game/scene/common/CageConstants.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/user/UserData.h"
 #include "game/util/TutorialState.h"

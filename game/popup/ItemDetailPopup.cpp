@@ -9,7 +9,7 @@
 #include "game/data/MasterItemData.h"
 #include "game/popup/ItemViewHelper.h"
 #include "game/popup/ShopConstants.h"
-#include "game/rules/OwnedItemList.h"
+#include "game/popup/OwnedItemList.h"
 #include "game/ui/ScreenNavigator.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/SceneChange.h"
+
 // Tags, z-orders, pictures, layout files, node names and message keys of the shop, the
 // owned-items screen and their popups, in one place.
 namespace ShopConstants {
@@ -7,7 +9,7 @@ namespace ShopConstants {
 // --- Screen layers other screens look for ------------------------------------------------
 constexpr int kShopLayerTag = 1000006;
 constexpr int kItemLayerTag = 1000008;
-constexpr int kBannerTag = 10000000;  // the footer placeholder; the scene change removes it
+constexpr int kBannerTag = kSceneOverlayTag;  // the footer placeholder; the scene change removes it
 constexpr int kBannerZ = 1000000;
 constexpr const char* kBannerPicture = "Common/banner.png";
 
@@ -97,11 +99,8 @@ constexpr const char* kButtonYes = "Popup/btn_yes.png";
 constexpr const char* kButtonNo = "Popup/btn_no.png";
 
 // --- Message keys ------------------------------------------------------------------------
-constexpr const char* kShortNormalSeed = "shop_short_normal_seed";
-constexpr const char* kShortGoldSeed = "shop_shortgold_seed";
 constexpr const char* kConfirmBuy = "shop_confirm_buy";
 constexpr const char* kConfirmExchange = "shop_confirm_exchange";
-constexpr const char* kFinishItemBuyText = "popup_finish_item_buy_text";
 
 // --- Owned items -------------------------------------------------------------------------
 constexpr const char* kItemTabNames[] = {"tab_food", "tab_hobby"};

@@ -25,7 +25,7 @@
 #include "game/popup/FillFoodPopup.h"
 #include "game/popup/PopupManager.h"
 #include "game/scene/cage/CageBowlFlow.h"
-#include "game/scene/cage/CageConstants.h"
+#include "game/scene/common/CageConstants.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/scene/common/NotYetBuilt.h"
 #include "game/tutorial/TutorialManager.h"

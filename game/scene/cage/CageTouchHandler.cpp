@@ -7,8 +7,8 @@
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
 #include "engine/scene/Touch.h"
-#include "game/scene/cage/CageConstants.h"
 #include "game/scene/cage/MainScene.h"
+#include "game/scene/common/CageConstants.h"
 #include "game/util/NodeGeometry.h"
 
 namespace {

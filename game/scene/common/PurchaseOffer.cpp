@@ -18,11 +18,6 @@ const MasterItemData* masterItem(int itemNo) {
     return DataTable::getInstance()->getMasterItemData(itemNo);
 }
 
-std::string itemName(int itemNo) {
-    const MasterItemData* item = masterItem(itemNo);
-    return item ? item->name : std::string();
-}
-
 std::string coinName(bool isNormalCoin) {
     return LocalizedString(
         isNormalCoin ? PurchaseOffer::kFreeCoinName : PurchaseOffer::kGoldCoinName, "");

@@ -2,7 +2,7 @@
 
 #include "game/data/MasterItemData.h"
 #include "game/popup/ShopConstants.h"
-#include "game/scene/shop/ShopScene.h"
+#include "game/ui/ScreenNavigator.h"
 
 engine::RefPtr<ItemHobbyView> ItemHobbyView::create() {
     engine::RefPtr<ItemHobbyView> view(new ItemHobbyView());

@@ -14,7 +14,7 @@
 #include "game/platform/MessageManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/ShopConstants.h"
-#include "game/scene/cage/CageConstants.h"
+#include "game/scene/common/CageConstants.h"
 #include "game/scene/cage/CageTouchHandler.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/scene/shop/ShopScene.h"

@@ -5,7 +5,7 @@
 #include "game/popup/BuyConfirmPopup.h"
 #include "game/popup/FillFoodPopup.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/cage/CageConstants.h"
+#include "game/scene/common/CageConstants.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/ui/UiConstants.h"
 #include "game/user/ObjectMappingData.h"

@@ -11,7 +11,7 @@
 #include "game/platform/AdManager.h"
 #include "game/platform/MessageManager.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/cage/CageConstants.h"
+#include "game/scene/common/CageConstants.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/scene/layout/LayoutConstants.h"
 #include "game/scene/layout/LayoutScene.h"

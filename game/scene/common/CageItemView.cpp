@@ -1,11 +1,11 @@
-#include "game/scene/cage/CageItemView.h"
+#include "game/scene/common/CageItemView.h"
 
 #include <string>
 
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "game/data/ObjectData.h"
-#include "game/scene/cage/CageConstants.h"
+#include "game/scene/common/CageConstants.h"
 #include "game/scene/common/FrameLoop.h"
 #include "game/util/FilePath.h"
 

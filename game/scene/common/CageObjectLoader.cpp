@@ -1,11 +1,11 @@
-#include "game/scene/cage/CageObjectLoader.h"
+#include "game/scene/common/CageObjectLoader.h"
 
 #include <utility>
 
 #include "engine/render/Sprite.h"
 #include "game/data/DataTable.h"
-#include "game/scene/cage/CageHamsterView.h"
-#include "game/scene/cage/CageItemView.h"
+#include "game/scene/common/CageHamsterView.h"
+#include "game/scene/common/CageItemView.h"
 #include "game/user/UserData.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/rules/OwnedItemList.h"
+#include "game/popup/OwnedItemList.h"
 
 #include <iterator>
 #include <map>

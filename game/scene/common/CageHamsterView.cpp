@@ -1,4 +1,4 @@
-#include "game/scene/cage/CageHamsterView.h"
+#include "game/scene/common/CageHamsterView.h"
 
 #include <vector>
 
@@ -8,7 +8,7 @@
 #include "engine/action/Sequence.h"
 #include "engine/render/Sprite.h"
 #include "game/data/ActionData.h"
-#include "game/scene/cage/CageConstants.h"
+#include "game/scene/common/CageConstants.h"
 #include "game/scene/common/FrameLoop.h"
 #include "game/util/FilePath.h"
 

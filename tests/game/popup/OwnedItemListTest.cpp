@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/rules/OwnedItemList.h"
+#include "game/popup/OwnedItemList.h"
 #include "support/ShopFixture.h"
 
 namespace {

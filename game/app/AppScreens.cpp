@@ -8,6 +8,7 @@
 #include "game/scene/items/ItemScene.h"
 #include "game/scene/layout/LayoutScene.h"
 #include "game/scene/shop/ShopScene.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/ScreenNavigator.h"
 
@@ -43,4 +44,6 @@ void AppScreens::registerAll() {
     navigator->setPurchasePopup(nullptr, "PurchasePopup::create()");
 
     NativeEntries::setChangeLodingScene(&changeLodingScene);
+    // The editor keeps its own copy of the tutorial state while the tutorial runs inside it.
+    TutorialManager::getInstance()->setStateWriter(&LayoutScene::setTutorialState);
 }

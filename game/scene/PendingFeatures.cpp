@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "game/popup/BuyConfirmPopup.h"
 #include "game/popup/FillFoodPopup.h"
+#include "game/popup/PopupManager.h"
 #include "game/scene/ItemPurchase.h"
 
 namespace {
@@ -80,12 +81,11 @@ void PendingFeatures::onPresentMovieComplete(int network, int event, int request
 }
 
 void PendingFeatures::showFureaiPopup(int hamsterId) {
-    engine::log("pending: PopupManager::showFureaiPopup(%d)", hamsterId);
+    PopupManager::getInstance()->showFureaiPopup(hamsterId);
 }
 
 void PendingFeatures::showFureaiHamSelectPopup(const std::vector<int>& actionIds) {
-    engine::log("pending: PopupManager::showFureaiHamSelectPopup([%s])",
-                joinIds(actionIds).c_str());
+    PopupManager::getInstance()->showFureaiHamSelectPopup(actionIds);
 }
 
 void PendingFeatures::startTutorial() { engine::log("pending: TutorialManager::startTutorial()"); }

@@ -1,5 +1,7 @@
 #include "support/FureaiFixture.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,11 +31,30 @@ constexpr const char* kHeartArmatureFile = "/ja/res/anim/HeartAnime/HeartAnime.E
 const char* const kBuiltFolders[] = {"Popup/fureai", "Common", "Hamster/fureai",
                                      "Sns",          "Movie",  "anim/HeartAnime"};
 
-// Copied once per build tree, into a directory that takes its final name in one step (tests
-// run side by side).
+// A name for what the built folders hold now: their files' sizes and times, so that pictures
+// drawn anew are copied anew.
+std::string builtFoldersKey() {
+    std::uintmax_t key = 0;
+    std::error_code error;
+    for (const char* folder : kBuiltFolders) {
+        for (const auto& entry : fs::recursive_directory_iterator(
+                 fs::path(BuiltAssets::root()) / "ja/res" / folder, error)) {
+            key = key * 31 + entry.file_size(error) +
+                  static_cast<std::uintmax_t>(
+                      entry.last_write_time(error).time_since_epoch().count());
+        }
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%016jx", key);
+    return text;
+}
+
+// Copied once per build tree and picture set, into a directory that takes its final name in one
+// step (tests run side by side).
 const std::string& pettingPictureDirectory() {
     static const std::string directory = [] {
-        const fs::path final = fs::path(HAMCAGE_TEST_WORK_DIR) / "petting-pictures-1";
+        const fs::path final =
+            fs::path(HAMCAGE_TEST_WORK_DIR) / ("petting-pictures-" + builtFoldersKey());
         std::error_code error;
         if (fs::is_directory(final, error)) {
             return final.string();

@@ -90,8 +90,18 @@ constexpr int kRandomBalloons = 3;
 
 engine::SettingsStore* store() { return engine::SettingsStore::getInstance(); }
 
-// The petting tour lives above the popups; until it is reached from here its step is logged.
-void runNextFureaiTutorial() { engine::log("pending: TutorialManager::runNextFureaiTutorial()"); }
+FureaiPopup::TutorialStep& tutorialStep() {
+    static FureaiPopup::TutorialStep step;
+    return step;
+}
+
+void runNextFureaiTutorial() {
+    if (tutorialStep()) {
+        tutorialStep()();
+    } else {
+        engine::log("FureaiPopup: no petting tour is set; its next step is skipped");
+    }
+}
 
 engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const engine::Vec2& at,
                           int z, int tag) {
@@ -132,6 +142,8 @@ std::string fullPath(const char* file) {
 }
 
 }  // namespace
+
+void FureaiPopup::setTutorialStep(TutorialStep step) { tutorialStep() = std::move(step); }
 
 int FureaiPopup::_ham_id = 0;
 bool FureaiPopup::req_update_nadenade = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/RefPtr.h"
@@ -25,6 +26,11 @@ class FureaiPopup : public ModalLayer, public NativeObserver, public engine::ui:
 public:
     // Null when the window or the hamster's petting row cannot be built.
     static engine::RefPtr<FureaiPopup> create(int popupNo, int bodyHeight, int hamsterId);
+
+    // The petting tour's next step. The tour sits above the popups, so it is handed in at
+    // start-up; without one the step is logged and skipped.
+    using TutorialStep = std::function<void()>;
+    static void setTutorialStep(TutorialStep step);
 
     // The hamster being petted (one petting view at a time).
     static int _ham_id;

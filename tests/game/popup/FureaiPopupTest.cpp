@@ -152,9 +152,11 @@ TEST_F(FureaiPopupTest, AfterPettingTheViewWaitsWithACountDownUntilTheTwoHoursAr
     EXPECT_EQ(countDown(), formatCountDown(rest));
     EXPECT_LT(rest, 7200 - 60);
 
-    // Strokes under the cover and at the hamster's edge below it earn nothing.
+    // Strokes under the cover never reach the hamster; at its edge below the cover they do,
+    // and earn nothing either.
     strokeDown(45);
     liftFinger();
+    EXPECT_EQ(popup->getCurrentAnimation(), nullptr) << "the cover swallowed the touches";
     driver().touchBegan(hamsterLowerEdge());
     for (int i = 0; i < 45; ++i) {
         driver().touchMoved(hamsterLowerEdge());
@@ -162,6 +164,7 @@ TEST_F(FureaiPopupTest, AfterPettingTheViewWaitsWithACountDownUntilTheTwoHoursAr
     }
     driver().touchEnded(hamsterLowerEdge());
     driver().step();
+    EXPECT_NE(popup->getCurrentAnimation(), nullptr) << "the hamster felt these";
     EXPECT_EQ(friendliness(5), 1);
 
     engine::Clock::advance(2 * 3600);
@@ -318,21 +321,24 @@ TEST_F(FureaiPopupTest, ACancelledTouchEndsTheStrokeSoTheNextTouchIsTaken) {
 }
 
 TEST_F(FureaiPopupTest, BeforeThePettingTourTheCloseButtonWaitsForTheFirstStrokeWhichEarnsNothing) {
+    int steps = 0;
+    FureaiPopup::setTutorialStep([&steps] { ++steps; });
     importPettingSave(20, 0, ",\n  \"is_finish_fureai_tutorial\": false");
     FureaiPopup* popup = openCageAndPetting();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->isEnableCloseBtn());
     EXPECT_FALSE(popup->isTutorialFinished());
-    EXPECT_EQ(logCount("TutorialManager::runNextFureaiTutorial"), 1);
+    EXPECT_EQ(steps, 1) << "the tour starts with the view";
     stroke();
     EXPECT_TRUE(popup->isEnableCloseBtn());
     EXPECT_TRUE(popup->isTutorialFinished());
-    EXPECT_EQ(logCount("TutorialManager::runNextFureaiTutorial"), 2);
+    EXPECT_EQ(steps, 2) << "and goes on at the first stroke";
     EXPECT_EQ(friendliness(5), 0) << "the tour pays its own point";
     EXPECT_TRUE(user()->canHamNadenade(5));
     popup->onFinishTutorial();
     EXPECT_EQ(friendliness(5), 1);
     EXPECT_FALSE(user()->canHamNadenade(5));
+    FureaiPopup::setTutorialStep(nullptr);
 }
 
 TEST_F(FureaiPopupTest, TheBannersShowAndTheCageIconHidesWhileTheViewIsOpen) {

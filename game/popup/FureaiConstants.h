@@ -57,8 +57,7 @@ constexpr int kHeartsPerBurst = 5;
 constexpr float kCountDownSeconds = 1.0f;
 constexpr int kNameMaxLength = 8;
 
-// Settings key and the post texts of the remote configuration.
-constexpr const char* kFureaiTutorialKey = "is_finish_fureai_tutorial";
+// The post texts of the remote configuration.
 constexpr const char* kSnsSection = "sns";
 constexpr const char* kPostStringFormat = "post_string_%d";
 constexpr int kPostStringNo = 1;

@@ -45,6 +45,7 @@
 #include "game/util/MessageFormat.h"
 #include "game/util/NodeGeometry.h"
 #include "game/util/StringUtil.h"
+#include "game/util/TutorialState.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ bool FureaiPopup::initWithHamster(int popupNo, int bodyHeight, int hamsterId) {
     afterPetting_ = false;
     req_update_nadenade = false;
     canPet_ = UserData::getInstance()->canHamNadenade(hamsterId);
-    tutorialFinished_ = store()->getBoolForKey(kFureaiTutorialKey, false);
+    tutorialFinished_ = TutorialState::isFureaiFinished();
     currentAnimation_ = nullptr;
 
     const FreaiData* row = getFreaiRow();
@@ -726,11 +727,15 @@ void FureaiPopup::onCancelBtn(engine::Ref*) {
 }
 
 void FureaiPopup::onBtnRefresh(engine::Ref*) {
-    if (!FureaiRefresh::payAndReset(_ham_id)) {
+    const FureaiRefresh::Result result = FureaiRefresh::payAndReset(_ham_id);
+    if (result == FureaiRefresh::Result::SHORT) {
         PopupManager::getInstance()->showPopup(
             POPUP_COMMON_YES, PopupManager::memberCallback(this, &FureaiPopup::onShortCoin),
             nullptr, LocalizedString(kShortSeedMessage, ""));
         return;
+    }
+    if (result != FureaiRefresh::Result::PAID) {
+        return;  // logged, or told by the store's failure notice
     }
     unschedule(kCountDownKey);
     req_update_nadenade = true;

@@ -1,6 +1,7 @@
 #include "game/rules/FureaiRefresh.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "game/user/UserData.h"
 #include "game/util/Config.h"
 
@@ -29,17 +30,19 @@ bool FureaiRefresh::canPay(const Price& price) {
     return price.seeds >= 0 && balanceFor(price) >= price.seeds;
 }
 
-bool FureaiRefresh::payAndReset(int hamsterId) {
+FureaiRefresh::Result FureaiRefresh::payAndReset(int hamsterId) {
     const Price price = getPrice();
     if (price.seeds < 0) {
         // A negative price would pay the player for skipping the wait.
         engine::log("FureaiRefresh: the configured price %d is not a price; nothing changed",
                     price.seeds);
-        return false;
+        return Result::REFUSED;
     }
     if (!canPay(price)) {
-        return false;
+        return Result::SHORT;
     }
+    // The seeds and the cleared wait reach the store together or not at all.
+    engine::SettingsTransaction action;
     UserData* user = UserData::getInstance();
     if (price.isFreeSeed) {
         user->addFreeCoinNum(-price.seeds, true);
@@ -47,5 +50,5 @@ bool FureaiRefresh::payAndReset(int hamsterId) {
         user->addChargeCoinNum(-price.seeds, true);
     }
     user->resetTimeHamNadenade(hamsterId);
-    return true;
+    return action.commit() ? Result::PAID : Result::NOT_SAVED;
 }

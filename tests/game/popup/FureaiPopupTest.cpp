@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Clock.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/render/Armature.h"
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
@@ -201,9 +202,13 @@ TEST_F(FureaiPopupTest, TheSeedButtonEndsTheWaitOnlyWhenTheBalanceCoversThePrice
         const int freeBefore = user()->getFreeCoinNum();
         ASSERT_GT(waitBefore, 0);
 
+        int commits = 0;
+        settings()->setCommitObserver([&commits] { ++commits; });
         tapNode(backgroundChild(kSeedButtonTag));
+        settings()->setCommitObserver(nullptr);
         driver().runFrames(2);
         if (c.paid) {
+            EXPECT_EQ(commits, 1) << "the seeds and the cleared wait are one write";
             EXPECT_EQ(user()->getChargeCoinNum(), c.freeSeed ? c.gold : c.gold - c.price);
             EXPECT_EQ(user()->getFreeCoinNum(), c.freeSeed ? freeBefore - c.price : freeBefore);
             EXPECT_TRUE(user()->canHamNadenade(5));

@@ -8,7 +8,7 @@
 
 #include "engine/platform/SettingsStore.h"
 #include "game/platform/JavaPlatform.h"
-#include "game/platform/NativeReceiver.h"
+#include "game/app/NativeReceiver.h"
 #include "game/popup/FureaiConstants.h"
 #include "game/popup/FureaiPopup.h"
 #include "game/popup/PopupManager.h"

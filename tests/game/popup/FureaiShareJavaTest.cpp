@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/platform/SettingsStore.h"
-#include "game/platform/JavaPlatform.h"
 #include "game/app/NativeReceiver.h"
+#include "game/platform/JavaPlatform.h"
 #include "game/popup/FureaiConstants.h"
 #include "game/popup/FureaiPopup.h"
 #include "game/popup/PopupManager.h"
@@ -115,7 +115,11 @@ TEST_F(FureaiShareJavaTest, TheTwitterPostPaysTheDaysBonusOnceAndHidesTheBadge) 
     ASSERT_NE(badge, nullptr);
     EXPECT_TRUE(badge->isVisible());
 
+    int commits = 0;
+    settings()->setCommitObserver([&commits] { ++commits; });
     tapShare(kTwitterTag);
+    settings()->setCommitObserver(nullptr);
+    EXPECT_EQ(commits, 1) << "the bonus and its mark are one write";
     EXPECT_EQ(argsOf("postTwitter"),
               std::vector<std::string>{"[\"Petting time on Twitter\",\"\",1003]"});
     EXPECT_EQ(user()->getFreeCoinNum(), 1050);

@@ -4,6 +4,7 @@
 
 #include "game/app/NativeBridgeEntries.h"
 #include "game/platform/NativeEntries.h"
+#include "game/popup/FureaiPopup.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/scene/items/ItemScene.h"
 #include "game/scene/layout/LayoutScene.h"
@@ -46,4 +47,6 @@ void AppScreens::registerAll() {
     NativeEntries::setChangeLodingScene(&changeLodingScene);
     // The editor keeps its own copy of the tutorial state while the tutorial runs inside it.
     TutorialManager::getInstance()->setStateWriter(&LayoutScene::setTutorialState);
+    // The petting tour runs in the tutorial, above the popups: the petting view calls it here.
+    FureaiPopup::setTutorialStep([] { TutorialManager::getInstance()->runNextFureaiTutorial(); });
 }

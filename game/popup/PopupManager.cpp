@@ -8,6 +8,9 @@
 #include "engine/base/Log.h"
 #include "game/popup/CageExtentionFinishPopup.h"
 #include "game/popup/CommonMessagePopup.h"
+#include "game/popup/FureaiConstants.h"
+#include "game/popup/FureaiHamSelectPopup.h"
+#include "game/popup/FureaiPopup.h"
 #include "game/popup/ThanksCoinPopup.h"
 #include "game/ui/SceneChange.h"
 #include "game/util/Localization.h"
@@ -187,6 +190,24 @@ void PopupManager::showThanksCoinPopup() {
     requestPopup(
         POPUP_THANKS_COIN_LIST,
         ThanksCoinPopup::create(POPUP_THANKS_COIN_LIST, PopupConstants::kThanksBodyHeight));
+}
+
+void PopupManager::showFureaiPopup(int hamsterId) {
+    // Checked before building: the view names its hamster for all when it is built.
+    if (isBusy(POPUP_FUREAI)) {
+        return;
+    }
+    requestPopup(POPUP_FUREAI,
+                 FureaiPopup::create(POPUP_FUREAI, FureaiConstants::kBodyHeight, hamsterId));
+}
+
+void PopupManager::showFureaiHamSelectPopup(const std::vector<int>& actionIds) {
+    if (isBusy(POPUP_FUREAI_HAM_SELECT)) {
+        return;
+    }
+    requestPopup(POPUP_FUREAI_HAM_SELECT,
+                 FureaiHamSelectPopup::create(POPUP_FUREAI_HAM_SELECT,
+                                              FureaiConstants::kSelectBodyHeight, actionIds));
 }
 
 bool PopupManager::requestPopup(int number, engine::RefPtr<ModalLayer> popup) {

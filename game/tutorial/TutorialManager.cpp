@@ -14,6 +14,7 @@
 #include "game/data/DataTable.h"
 #include "game/platform/CommonBridge.h"
 #include "game/platform/TrackingController.h"
+#include "game/popup/FureaiPopup.h"
 #include "game/popup/PopupManager.h"
 #include "game/rules/TutorialPresent.h"
 #include "game/scene/common/CageConstants.h"
@@ -105,13 +106,15 @@ const TutorialManager::Step* TutorialManager::mainStepAt(int step) {
         {"_4", 3, kNoCheckpoint, nullptr},
         {"_5", 4, kNoCheckpoint, nullptr},
         {"_5_2", kPopupDark, kNoCheckpoint, [](M&) { P::createLayoutPointing(); }},
-        {"_5_3", kPopupDark, TUTORIAL_STATE_LAYOUT_FOOD_TAB, [](M&) { P::createFoodTabPointing(); }},
+        {"_5_3", kPopupDark, TUTORIAL_STATE_LAYOUT_FOOD_TAB,
+         [](M&) { P::createFoodTabPointing(); }},
         {"_5_4", kPopupDark, TUTORIAL_STATE_LAYOUT_FOOD_ITEM, [](M&) { P::createFoodPointing(); }},
         {"_6", 5, TUTORIAL_STATE_LAYOUT_FOOD_PLACE, [](M&) { P::createSelectPointing(); }},
         {"_7", 6, kNoCheckpoint, nullptr},
         {"_7_1", kNoPopup, kNoCheckpoint, [](M&) { P::createSlidePointing(); }},
         {"_8", 7, kNoCheckpoint, nullptr},
-        {"_8_1", kPopupDark, TUTORIAL_STATE_LAYOUT_TOY_TAB, [](M&) { P::createObjectTabPointing(); }},
+        {"_8_1", kPopupDark, TUTORIAL_STATE_LAYOUT_TOY_TAB,
+         [](M&) { P::createObjectTabPointing(); }},
         {"_8_2", kPopupDark, TUTORIAL_STATE_LAYOUT_TOY_ITEM, [](M&) { P::createObjectPointing(); }},
         {"_8_3", kNoPopup, kNoCheckpoint, nullptr},
         {"_9", 8, kNoCheckpoint, [](M&) { P::resetTableZoder(); }},
@@ -121,7 +124,8 @@ const TutorialManager::Step* TutorialManager::mainStepAt(int step) {
         {"_9_4", kPopupWait, kNoCheckpoint, [](M& m) { m.createWait(kHamsterArrivesWait); }},
         {"_10", 10, kNoCheckpoint, nullptr},
         {"_11", 11, kNoCheckpoint, nullptr},
-        {"_CAMERA_0", kPopupDark, TUTORIAL_STATE_CAMERA_BUTTON, [](M&) { P::createCameraPointing(); }},
+        {"_CAMERA_0", kPopupDark, TUTORIAL_STATE_CAMERA_BUTTON,
+         [](M&) { P::createCameraPointing(); }},
         {"_CAMERA_1", 12, kNoCheckpoint, nullptr},
         {"_CAMERA_2", 13, kNoCheckpoint, [](M&) { P::createCameraScreenCircle(); }},
         {"_CAMERA_3", 14, kNoCheckpoint, [](M&) { P::createCameraAllScreenCircle(); }},
@@ -137,7 +141,8 @@ const TutorialManager::Step* TutorialManager::mainStepAt(int step) {
         {"_CAMERA_8_2", kNoPopup, kNoCheckpoint, [](M& m) { m.createCameraResultWait(); }},
         {"_CAMERA_9", 20, kNoCheckpoint, nullptr},
         {"_CAMERA_10", 21, kNoCheckpoint, nullptr},
-        {"_CAMERA_10_1", kPopupDark, TUTORIAL_STATE_BACK_TO_CAGE, [](M&) { P::createMainPointing(); }},
+        {"_CAMERA_10_1", kPopupDark, TUTORIAL_STATE_BACK_TO_CAGE,
+         [](M&) { P::createMainPointing(); }},
         {"_CAMERA_10_2", kPopupDark, TUTORIAL_STATE_HAM_LIST_BUTTON,
          [](M&) { P::createAlbumPointing(); }},
         {"_CAMERA_10_3", kNoPopup, kNoCheckpoint, [](M&) { P::createAlbumSlidePointing(); }},
@@ -347,10 +352,12 @@ void TutorialManager::createStrokeHand() {
     scene->addChild(hand, kStrokeHandZ, kStrokeHandTag);
 }
 
+// The open petting view pays the script's friendliness point and starts its petting time.
 void TutorialManager::endFureaiTutorial() {
     TutorialState::setFureaiFinished(true);
-    if (fureaiFinish_) {
-        fureaiFinish_();
+    if (auto* petting =
+            dynamic_cast<FureaiPopup*>(PopupManager::getInstance()->getPopup(POPUP_FUREAI))) {
+        petting->onFinishTutorial();
     }
     removeAllByTag(TutorialPointing::cagePicture(), kPointerTag);
 }
@@ -358,7 +365,8 @@ void TutorialManager::endFureaiTutorial() {
 // Markers over the cage's hamsters, following them as they move.
 void TutorialManager::createTutorialFureaiTap(engine::Node* screen) {
     logCall("createTutorialFureaiTap(screen)");
-    engine::Node* cageLayer = screen ? screen->getChildByTag(CageConstants::kCageLayerTag) : nullptr;
+    engine::Node* cageLayer =
+        screen ? screen->getChildByTag(CageConstants::kCageLayerTag) : nullptr;
     engine::Node* cage = cageLayer ? cageLayer->getChildByTag(CageConstants::kCageTag) : nullptr;
     if (!cage) {
         return;
@@ -407,8 +415,9 @@ void TutorialManager::createTutorialFureaiTap(engine::Node* screen) {
 void TutorialManager::showTutorialPopup(int popupNo) {
     popupNo_ = popupNo;
     engine::Scene* scene = runningScene();
-    engine::RefPtr<TutorialPopup> popup = TutorialPopup::create(
-        popupNo, popupNo + kPopupTagBase, []() { TutorialManager::getInstance()->runNextTutorial(); });
+    engine::RefPtr<TutorialPopup> popup =
+        TutorialPopup::create(popupNo, popupNo + kPopupTagBase,
+                              []() { TutorialManager::getInstance()->runNextTutorial(); });
     if (scene && popup) {
         scene->addChild(popup, kPopupZ, popupNo + kPopupTagBase);
     }

@@ -39,11 +39,6 @@ public:
     void runNextFureaiTutorial();
     // The cage screen's petting hint, shown once the main script is over and petting is not.
     void createTutorialFureaiTap(engine::Node* screen);
-    // What the end of the petting script does to the open petting view (its friendliness point
-    // and petting time); the petting view registers it.
-    void setFureaiFinishHandler(std::function<void()> handler) {
-        fureaiFinish_ = std::move(handler);
-    }
 
     // --- Overlays and pointers --------------------------------------------------------------
     void showTutorialPopup(int popupNo);
@@ -95,5 +90,4 @@ private:
     bool advanceMain_ = false;
     bool advanceFureai_ = false;
     std::function<void(int)> stateWriter_;
-    std::function<void()> fureaiFinish_;
 };

@@ -78,7 +78,9 @@ engine::Node* lift(engine::Node* node, int z, int tag) {
     return node;
 }
 
-engine::Node* lift(engine::Node* node, int z) { return node ? lift(node, z, node->getTag()) : nullptr; }
+engine::Node* lift(engine::Node* node, int z) {
+    return node ? lift(node, z, node->getTag()) : nullptr;
+}
 
 // A transparent layer of the visible size on the running scene, 100 points up, holding `node`
 // at its own position (the editor's button layer stands there too).
@@ -118,9 +120,9 @@ engine::RefPtr<engine::Sprite> picture(const char* file) {
 }
 
 engine::RefPtr<engine::RepeatForever> bob(float distance, float seconds) {
-    return engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveBy::create(seconds, engine::Vec2(0.0f, distance)),
-        engine::MoveBy::create(seconds, engine::Vec2(0.0f, -distance))));
+    return engine::RepeatForever::create(
+        engine::Sequence::create(engine::MoveBy::create(seconds, engine::Vec2(0.0f, distance)),
+                                 engine::MoveBy::create(seconds, engine::Vec2(0.0f, -distance))));
 }
 
 // A blinking circle: fades out, then is back at once.
@@ -198,8 +200,8 @@ std::vector<engine::Node*> visitingHamsters() {
 }
 
 engine::Node* cameraTarget(int hamsterId) {
-    engine::Node* container =
-        engine::ui::NodeLookup::seekNodeByTag(TutorialPointing::cageScreen(), kCameraTargetContainerTag);
+    engine::Node* container = engine::ui::NodeLookup::seekNodeByTag(TutorialPointing::cageScreen(),
+                                                                    kCameraTargetContainerTag);
     return child(container, hamsterId);
 }
 
@@ -219,7 +221,8 @@ void liftCameraControl(int tag, const char* circle) {
 
 engine::Vec2 turnedHandPosition() {
     const engine::Size hand = TutorialPointing::handSize(kHand1);
-    return engine::Vec2(hand.width / 2.0f + 150.0f, visibleSize().height - hand.height / 2.0f - 120.0f);
+    return engine::Vec2(hand.width / 2.0f + 150.0f,
+                        visibleSize().height - hand.height / 2.0f - 120.0f);
 }
 
 }  // namespace
@@ -350,7 +353,8 @@ void TutorialPointing::createCameraTargetTapPointing() {
     for (engine::Node* hamster : visitingHamsters()) {
         const engine::Size size = hamster->getContentSize();
         addHand(kHand1,
-                engine::Vec2(size.width / 2.0f + 10.0f, size.height / 2.0f + hand.height / 2.0f + 50.0f),
+                engine::Vec2(size.width / 2.0f + 10.0f,
+                             size.height / 2.0f + hand.height / 2.0f + 50.0f),
                 hamster);
     }
 }
@@ -362,9 +366,10 @@ void TutorialPointing::createCameraShootingTapPointing(int tutorialHamId) {
     }
     const engine::Size hand = handSize(kHand1);
     const engine::Size size = target->getContentSize();
-    addHand(kHand1,
-            engine::Vec2(size.width / 2.0f + 10.0f, size.height / 2.0f + hand.height / 2.0f + 100.0f),
-            target);
+    addHand(
+        kHand1,
+        engine::Vec2(size.width / 2.0f + 10.0f, size.height / 2.0f + hand.height / 2.0f + 100.0f),
+        target);
 }
 
 // --- Album, status panel, shop, menu ---------------------------------------------------------
@@ -411,7 +416,8 @@ void TutorialPointing::createHamCountCircle() {
     engine::Node* panel = lift(getStatusPanel(), kLiftedZ, kStatusPanelTag);
     if (panel) {
         const engine::Vec2 at = panel->getPosition();
-        addCircle(kRedCircle, runningScene(), engine::Vec2(at.x, at.y - 30.0f), kCircleZ, kCircleTag);
+        addCircle(kRedCircle, runningScene(), engine::Vec2(at.x, at.y - 30.0f), kCircleZ,
+                  kCircleTag);
     }
 }
 
@@ -444,26 +450,28 @@ void TutorialPointing::createShopPointing() {
 void TutorialPointing::createShopHamsterTabPointing() {
     const engine::Size visible = visibleSize();
     const engine::Size hand = handSize(kHand1);
-    addHand(kHand1, engine::Vec2(visible.width - hand.width / 2.0f - 180.0f, visible.height - 90.0f));
+    addHand(kHand1,
+            engine::Vec2(visible.width - hand.width / 2.0f - 180.0f, visible.height - 90.0f));
 }
 
 void TutorialPointing::createHamGachaPointing() {
-    engine::Node* button = engine::ui::NodeLookup::seekNodeByName(shopScreen(), kHamGachaButtonName);
+    engine::Node* button =
+        engine::ui::NodeLookup::seekNodeByName(shopScreen(), kHamGachaButtonName);
     const engine::Size visible = visibleSize();
     if (engine::Node* lifted = lift(button, kLiftedLowZ)) {
         lifted->setPositionY(visible.height - 630.0f);
     }
     const engine::Size hand = handSize(kHand1);
-    engine::Sprite* pointer =
-        addHand(kHand1, engine::Vec2(visible.width - hand.width / 2.0f - 20.0f, visible.height - 510.0f));
+    engine::Sprite* pointer = addHand(
+        kHand1, engine::Vec2(visible.width - hand.width / 2.0f - 20.0f, visible.height - 510.0f));
     if (pointer && pointer->getParent()) {
         pointer->getParent()->reorderChild(pointer, kLiftedLowZ);
     }
 }
 
 void TutorialPointing::hideHamGachaButton() {
-    if (engine::Node* button = runningScene() ? runningScene()->getChildByName(kHamGachaButtonName)
-                                              : nullptr) {
+    if (engine::Node* button =
+            runningScene() ? runningScene()->getChildByName(kHamGachaButtonName) : nullptr) {
         button->setVisible(false);
     }
 }
@@ -486,7 +494,8 @@ void TutorialPointing::removeScenePointers() {
 void TutorialPointing::removePointers(int tutorialHamId) {
     removeScenePointers();
     resetHamCountCircle();
-    for (int tag : {kMoveButtonMenu, kCameraTargetButtonTag, kCameraPageButtonTag, kCameraAllButtonTag}) {
+    for (int tag :
+         {kMoveButtonMenu, kCameraTargetButtonTag, kCameraPageButtonTag, kCameraAllButtonTag}) {
         reorderOnScene(tag, kParkedZ);
     }
     for (engine::Node* hamster : visitingHamsters()) {

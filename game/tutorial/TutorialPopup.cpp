@@ -82,8 +82,8 @@ bool TutorialPopup::getLastTouchLocation(engine::Vec2& location) const {
 void TutorialPopup::createCover() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const unsigned char alpha = popupNo_ == kPopupWait ? 0 : kDarkAlpha;
-    engine::RefPtr<engine::LayerColor> cover = engine::LayerColor::create(
-        engine::Color4B(0, 0, 0, alpha), visible.width, visible.height);
+    engine::RefPtr<engine::LayerColor> cover =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, alpha), visible.width, visible.height);
     cover->setPosition(engine::Vec2::ZERO);
     addChild(cover, 0);
 }
@@ -101,7 +101,8 @@ void TutorialPopup::createTouchListener() {
 }
 
 void TutorialPopup::createPicture(int tag) {
-    engine::RefPtr<engine::Sprite> picture = engine::Sprite::create(getFilePath(pictureOf(popupNo_)));
+    engine::RefPtr<engine::Sprite> picture =
+        engine::Sprite::create(getFilePath(pictureOf(popupNo_)));
     if (!picture) {
         return;
     }

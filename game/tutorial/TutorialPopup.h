@@ -12,8 +12,7 @@
 // "next" button that runs the callback once the touch is handled.
 class TutorialPopup : public engine::Layer {
 public:
-    static engine::RefPtr<TutorialPopup> create(int popupNo, int tag,
-                                                std::function<void()> onNext);
+    static engine::RefPtr<TutorialPopup> create(int popupNo, int tag, std::function<void()> onNext);
 
     int getPopupNo() const { return popupNo_; }
     // Where the touch that last began on the overlay was; false before any.

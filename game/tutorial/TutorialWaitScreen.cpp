@@ -17,8 +17,8 @@
 #include "game/tutorial/TutorialConstants.h"
 #include "game/tutorial/TutorialPointing.h"
 #include "game/ui/CustomMenu.h"
-#include "game/ui/ScreenNavigator.h"
 #include "game/ui/SceneChange.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/user/UserData.h"
 #include "game/util/FilePath.h"
 #include "game/util/StringUtil.h"
@@ -47,8 +47,8 @@ void animateHamster(engine::Sprite* hamster) {
     for (int frame = kArrivalFirstFrame; frame <= kArrivalLastFrame; ++frame) {
         arrival.push_back(frame);
     }
-    engine::RefPtr<engine::Animation> loop =
-        framesOf(std::vector<int>(std::begin(kLoopFrames), std::end(kLoopFrames)), kWaitLoopSeconds);
+    engine::RefPtr<engine::Animation> loop = framesOf(
+        std::vector<int>(std::begin(kLoopFrames), std::end(kLoopFrames)), kWaitLoopSeconds);
     hamster->runAction(engine::Sequence::create(
         engine::Animate::create(framesOf(arrival, kWaitArrivalSeconds)),
         engine::CallFunc::create([hamster, loop]() {
@@ -104,13 +104,14 @@ void TutorialWaitScreen::createWaitScreen() {
         engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), visible.width, visible.height);
 
     // The whole screen is a button that does nothing: it only swallows taps.
-    engine::RefPtr<CustomMenu> blocker =
-        CustomMenu::create(getFilePath(kWaitBackground), [](engine::Ref*) {}, false);
+    engine::RefPtr<CustomMenu> blocker = CustomMenu::create(
+        getFilePath(kWaitBackground), [](engine::Ref*) {}, false);
     if (blocker) {
         blocker->setPosition(visible.width / 2.0f, visible.height / 2.0f);
         screen->addChild(blocker->getMenu(), 0);
     }
-    engine::RefPtr<engine::Sprite> background = engine::Sprite::create(getFilePath(kWaitBackground));
+    engine::RefPtr<engine::Sprite> background =
+        engine::Sprite::create(getFilePath(kWaitBackground));
     if (background) {
         background->setPosition(visible.width / 2.0f, visible.height / 2.0f);
         screen->addChild(background, 1);
@@ -120,14 +121,15 @@ void TutorialWaitScreen::createWaitScreen() {
         background->addChild(layer, 1);
         if (engine::RefPtr<engine::Sprite> attention =
                 engine::Sprite::create(getFilePath(kWaitAttention))) {
-            attention->setPosition(visible.width / 2.0f, visible.height / 2.0f - kWaitAttentionDrop);
+            attention->setPosition(visible.width / 2.0f,
+                                   visible.height / 2.0f - kWaitAttentionDrop);
             background->addChild(attention, 1);
         }
     }
     screen->runAction(engine::Sequence::create(
         engine::DelayTime::create(kWaitSeconds), engine::CallFunc::create([]() {
-            changeScene(ScreenNavigator::getInstance()->createScene(SCREEN_NAME_MAIN,
-                                                                    ScreenArgs::cage(engine::Vec2::ZERO)),
+            changeScene(ScreenNavigator::getInstance()->createScene(
+                            SCREEN_NAME_MAIN, ScreenArgs::cage(engine::Vec2::ZERO)),
                         kSceneChangeSeconds);
         })));
     scene->addChild(screen, kWaitScreenZ, kWaitScreenTag);

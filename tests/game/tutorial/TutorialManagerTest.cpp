@@ -102,9 +102,12 @@ TEST_F(TutorialManagerTest, OverlaysShowTheirPictureAndNextAndTheirCover) {
         int alpha;
     };
     const Case cases[] = {
-        {0, "Tutorial/ham_tutorial_1.png", 192},         {8, "Tutorial/ham_tutorial_9_1.png", 192},
-        {23, "Tutorial/ham_tutorial_camera_12.png", 192}, {41, "Tutorial/ham_tutorial_natuki_7.png", 192},
-        {42, nullptr, 192},                              {43, nullptr, 192},
+        {0, "Tutorial/ham_tutorial_1.png", 192},
+        {8, "Tutorial/ham_tutorial_9_1.png", 192},
+        {23, "Tutorial/ham_tutorial_camera_12.png", 192},
+        {41, "Tutorial/ham_tutorial_natuki_7.png", 192},
+        {42, nullptr, 192},
+        {43, nullptr, 192},
         {44, nullptr, 0},
     };
     for (const Case& c : cases) {
@@ -169,7 +172,8 @@ TEST_F(TutorialManagerTest, UnderTheOverlayOnlyTheLiftedControlReacts) {
     driver().runSeconds(1.5);
     EXPECT_NE(editor(), nullptr);
     EXPECT_EQ(tutorial()->getMainStep(), 7);
-    EXPECT_EQ(settings()->getIntegerForKey(TutorialState::kStateKey), TUTORIAL_STATE_LAYOUT_FOOD_TAB);
+    EXPECT_EQ(settings()->getIntegerForKey(TutorialState::kStateKey),
+              TUTORIAL_STATE_LAYOUT_FOOD_TAB);
     EXPECT_EQ(LayoutScene::tutorial_state, TUTORIAL_STATE_LAYOUT_FOOD_TAB);
     EXPECT_NE(onScene(kEditorTabLayerTag), nullptr);
 }
@@ -191,8 +195,8 @@ TEST_F(TutorialManagerTest, TheWaitingScreenForcesTheVisitOfTheFirstFoodPlacemen
         rebuildUserData();
         for (const auto& [positionId, mapping] : user()->getObjectMappingData()) {
             const bool forced = positionId == c.forcedPosition;
-            EXPECT_EQ(mapping->actions, forced ? std::vector<int>({0, kTutorialActionId})
-                                               : std::vector<int>({0}))
+            EXPECT_EQ(mapping->actions,
+                      forced ? std::vector<int>({0, kTutorialActionId}) : std::vector<int>({0}))
                 << positionId;
             EXPECT_EQ(mapping->timeLeft, forced ? kForcedVisitSeconds : 0) << positionId;
         }
@@ -240,12 +244,10 @@ TEST_F(TutorialManagerTest, TheEndPaysThePresentOnceAndMarksTheTutorialFinished)
     EXPECT_TRUE(screen()->isTutorialFinished());
 }
 
-TEST_F(TutorialManagerTest, ThePettingScriptShowsItsOverlaysAboveThePettingViewAndEnds) {
+TEST_F(TutorialManagerTest, ThePettingScriptShowsItsOverlaysAboveThePettingViewAndEndsFinished) {
     importCage(0, "1,21,0,0");
     TutorialState::setFureaiFinished(false);
     ASSERT_NE(openCage(), nullptr);
-    int finished = 0;
-    tutorial()->setFureaiFinishHandler([&finished]() { ++finished; });
     const int overlays[] = {35, -1, 36, 36, 37, 38, 39, 40, 41};
     for (int step = 1; step <= 9; ++step) {
         SCOPED_TRACE(step);
@@ -262,9 +264,7 @@ TEST_F(TutorialManagerTest, ThePettingScriptShowsItsOverlaysAboveThePettingViewA
     tapNext();
     EXPECT_TRUE(logContains("TutorialManager: petting step 10 _END"));
     EXPECT_TRUE(TutorialState::isFureaiFinished());
-    EXPECT_EQ(finished, 1);
     EXPECT_EQ(tutorial()->getNowPopup(), nullptr);
-    tutorial()->setFureaiFinishHandler(nullptr);
 }
 
 TEST_F(TutorialManagerTest, ThePettingMarkersFollowTheHamstersOnTheirCover) {

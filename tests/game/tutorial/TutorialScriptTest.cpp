@@ -16,18 +16,16 @@ namespace fs = std::filesystem;
 
 // The labels of the main script's steps, in order, after "_START".
 const char* const kMainLabels[] = {
-    "_1",           "_2",           "_3",           "_4",           "_5",
-    "_5_2",         "_5_3",         "_5_4",         "_6",           "_7",
-    "_7_1",         "_8",           "_8_1",         "_8_2",         "_8_3",
-    "_9",           "_9_1",         "_9_2",         "_9_3",         "_9_4",
-    "_10",          "_11",          "_CAMERA_0",    "_CAMERA_1",    "_CAMERA_2",
-    "_CAMERA_3",    "_CAMERA_4",    "_CAMERA_5",    "_CAMERA_6",    "_CAMERA_7",
-    "_CAMERA_7_1",  "_CAMERA_8",    "_CAMERA_8_1",  "_CAMERA_8_2",  "_CAMERA_9",
-    "_CAMERA_10",   "_CAMERA_10_1", "_CAMERA_10_2", "_CAMERA_10_3", "_CAMERA_10_4",
-    "_CAMERA_11",   "_CAMERA_12",   "_CAMERA_12_1", "_12",          "_GACHA_1",
-    "_GACHA_2",     "_GACHA_3",     "_GACHA_4",     "_GACHA_4_1",   "_GACHA_4_2",
-    "_GACHA_4_3",   "_GACHA_4_4",   "_GACHA_5",     "_GACHA_5_1",   "_14",
-    "_15",          "_16",          "_17",          "_18",          "_END",
+    "_1",           "_2",           "_3",           "_4",           "_5",         "_5_2",
+    "_5_3",         "_5_4",         "_6",           "_7",           "_7_1",       "_8",
+    "_8_1",         "_8_2",         "_8_3",         "_9",           "_9_1",       "_9_2",
+    "_9_3",         "_9_4",         "_10",          "_11",          "_CAMERA_0",  "_CAMERA_1",
+    "_CAMERA_2",    "_CAMERA_3",    "_CAMERA_4",    "_CAMERA_5",    "_CAMERA_6",  "_CAMERA_7",
+    "_CAMERA_7_1",  "_CAMERA_8",    "_CAMERA_8_1",  "_CAMERA_8_2",  "_CAMERA_9",  "_CAMERA_10",
+    "_CAMERA_10_1", "_CAMERA_10_2", "_CAMERA_10_3", "_CAMERA_10_4", "_CAMERA_11", "_CAMERA_12",
+    "_CAMERA_12_1", "_12",          "_GACHA_1",     "_GACHA_2",     "_GACHA_3",   "_GACHA_4",
+    "_GACHA_4_1",   "_GACHA_4_2",   "_GACHA_4_3",   "_GACHA_4_4",   "_GACHA_5",   "_GACHA_5_1",
+    "_14",          "_15",          "_16",          "_17",          "_18",        "_END",
 };
 // The checkpoints the script stores, in order, after 0 (not started).
 const int kCheckpoints[] = {1, 2, 3, 4, 5, 7, 9, 10, 7, 11, 12, 13};

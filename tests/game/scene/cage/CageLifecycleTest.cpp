@@ -270,7 +270,14 @@ TEST_F(CageLifecycleTest, TheCameraModeKeepsTheCatOfTheCageAndBuildsItsOwnMenu) 
     // In camera mode a touch on a hamster chooses the photo target.
     driver().tap(worldPoint(inCage(101)));
     EXPECT_TRUE(logContains("MainScene::selectCameraTarget([101])"));
+    driver().step();
+    // No petting: neither popup asked for (one without a petting row would log its failure).
+    PopupManager* popups = PopupManager::getInstance();
     EXPECT_FALSE(logContains("showFureai"));
+    EXPECT_FALSE(logContains("popup 23 could not be built"));
+    EXPECT_FALSE(popups->isRequested(POPUP_FUREAI) || popups->getPopup(POPUP_FUREAI));
+    EXPECT_FALSE(popups->isRequested(POPUP_FUREAI_HAM_SELECT) ||
+                 popups->getPopup(POPUP_FUREAI_HAM_SELECT));
 }
 
 TEST_F(CageLifecycleTest, TheThanksButtonOpensTheThanksPopup) {

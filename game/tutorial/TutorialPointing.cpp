@@ -99,6 +99,26 @@ void liftIntoLayer(engine::Node* node, int layerTag) {
     scene->addChild(layer, kLiftedZ, layerTag);
 }
 
+// The control of a layer made by liftIntoLayer back on the editor's button layer, and the
+// layer gone.
+void returnToEditor(int layerTag) {
+    engine::Scene* scene = TutorialPointing::runningScene();
+    engine::Node* layer = child(scene, layerTag);
+    engine::Node* home = editorButtonLayer();
+    if (!layer) {
+        return;
+    }
+    if (home) {
+        for (const engine::RefPtr<engine::Node>& control :
+             std::vector<engine::RefPtr<engine::Node>>(layer->getChildren().begin(),
+                                                       layer->getChildren().end())) {
+            control->removeFromParentAndCleanup(false);
+            home->addChild(control, control->getLocalZOrder(), control->getTag());
+        }
+    }
+    layer->removeFromParentAndCleanup(true);
+}
+
 void reorderOnScene(int tag, int z) {
     engine::Scene* scene = TutorialPointing::runningScene();
     if (engine::Node* node = child(scene, tag)) {
@@ -302,8 +322,10 @@ void TutorialPointing::createSelectPointing() {
               kPointerZ, kPointerTag);
 }
 
+// The picked-item panel goes home to the editor rather than behind the overlays: the editor
+// keeps drawing the pick into it, and a panel left above would show the old pick over the new.
 void TutorialPointing::createSlidePointing() {
-    reorderOnScene(kEditorPlaceLayerTag, kParkedZ);
+    returnToEditor(kEditorPlaceLayerTag);
     const engine::Size visible = visibleSize();
     const engine::Size hand = handSize(kHand3);
     addSlidePicture(engine::Vec2(visible.width / 2.0f, visible.height / 2.0f + 300.0f));

@@ -123,6 +123,19 @@ void dropAnimated(rapidjson::Value& node) {
     }
 }
 
+int countTag(const rapidjson::Value& node, int tag) {
+    if (!node.IsObject()) {
+        return 0;
+    }
+    int count = node.HasMember("tag") && node["tag"].IsInt() && node["tag"].GetInt() == tag;
+    if (node.HasMember("children") && node["children"].IsArray()) {
+        for (const rapidjson::Value& child : node["children"].GetArray()) {
+            count += countTag(child, tag);
+        }
+    }
+    return count;
+}
+
 bool sameDump(const std::string& a, const std::string& b) {
     rapidjson::Document first;
     rapidjson::Document second;
@@ -173,6 +186,14 @@ TEST_F(TutorialScriptTest, FromAnEmptySaveTheScriptRunsItsStepsAndCheckpointsInO
     // A tap beside the pointed control, under the overlay, changed nothing.
     EXPECT_TRUE(sameDump(read("dump06_before.json"), read("dump06_after.json")));
     EXPECT_EQ(read("step06.json"), read("step06_tap.json"));
+
+    // Past the place step the editor's picked-item panel is its own again: one panel, no layer
+    // left holding it above the editor.
+    rapidjson::Document editor;
+    editor.Parse(read("dump13.json").c_str());
+    ASSERT_FALSE(editor.HasParseError());
+    EXPECT_EQ(countTag(editor, 2019), 1);
+    EXPECT_EQ(countTag(editor, 2010002), 0);
 
     // The food and the toy stand in the cage; the tutorial hamster visits the food.
     rapidjson::Document cage;

@@ -18,6 +18,7 @@
 
 #include "desktop/CommandLine.h"
 #include "desktop/GameEnvironment.h"
+#include "desktop/SaveKeySchema.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/DataChecker.h"
@@ -253,6 +254,9 @@ int runImport(CommandLine& command, std::istream& in, std::ostream& out, std::os
     if (auto failure = parseImport(text, entries)) {
         return fail(err, command.positional().front() + ": " + failure->message);
     }
+    if (auto reason = SaveKeySchema::check(entries)) {
+        return fail(err, command.positional().front() + ": " + *reason + "; nothing was imported");
+    }
     SettingsStore store(storePathIn(*command.value("save-dir")));
     if (!store.isOpen() || !store.writeEntries(entries)) {
         return fail(err, "the store could not be written; nothing was imported");
@@ -282,9 +286,10 @@ std::optional<Failure> readSaveOptions(CommandLine& command, SaveOptions& option
     if (options.now && *options.now < 0) {
         return Failure{"--now " + std::to_string(*options.now) + ": must not be negative"};
     }
-    std::error_code error;
-    if (!fs::is_directory(options.assetsDirectory, error)) {
-        return Failure{"--assets " + options.assetsDirectory + ": no such directory"};
+    GameEnvironment environment;
+    environment.assetsDirectory = options.assetsDirectory;
+    if (std::optional<std::string> problem = environment.checkAssets(false)) {
+        return Failure{*problem};
     }
     return std::nullopt;
 }
@@ -373,9 +378,8 @@ int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out,
     }
     GameEnvironment environment;
     environment.assetsDirectory = command.value("assets").value_or(defaultAssetsDirectory());
-    std::error_code error;
-    if (!fs::is_directory(environment.assetsDirectory, error)) {
-        err << "hamcage data: --assets " << environment.assetsDirectory << ": no such directory\n";
+    if (std::optional<std::string> problem = environment.checkAssets(false)) {
+        err << "hamcage data: " << *problem << "\n";
         return 2;
     }
     environment.apply();

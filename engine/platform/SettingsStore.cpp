@@ -35,6 +35,16 @@ std::mutex& sharedStoreMutex() {
     return mutex;
 }
 
+std::mutex& failureHandlerMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+SettingsStore::WriteFailureHandler& failureHandler() {
+    static SettingsStore::WriteFailureHandler handler;
+    return handler;
+}
+
 bool execute(sqlite3* db, const char* sql) {
     char* message = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
@@ -239,9 +249,33 @@ bool SettingsStore::readEntry(const char* key, Entry& entry) {
     return found;
 }
 
+void SettingsStore::setWriteFailureHandler(WriteFailureHandler handler) {
+    std::lock_guard<std::mutex> lock(failureHandlerMutex());
+    failureHandler() = std::move(handler);
+}
+
+void SettingsStore::noteWrite(bool succeeded, const std::string& key, const std::string& reason) {
+    if (succeeded || writeFailing_) {
+        writeFailing_ = !succeeded;
+        return;
+    }
+    writeFailing_ = true;
+    const std::string text = "cannot write " + key + " to " + filePath_ + ": " + reason;
+    log("SettingsStore: %s", text.c_str());
+    WriteFailureHandler handler;
+    {
+        std::lock_guard<std::mutex> lock(failureHandlerMutex());
+        handler = failureHandler();
+    }
+    if (handler) {
+        handler(text);
+    }
+}
+
 bool SettingsStore::writeEntry(const Entry& entry) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!db_) {
+        noteWrite(false, entry.key, "the store is not open");
         return false;
     }
     sqlite3_reset(upsertStatement_);
@@ -263,11 +297,8 @@ bool SettingsStore::writeEntry(const Entry& entry) {
     }
     const int result = sqlite3_step(upsertStatement_);
     sqlite3_reset(upsertStatement_);
-    if (result != SQLITE_DONE) {
-        log("SettingsStore: cannot write %s: %s", entry.key.c_str(), sqlite3_errmsg(db_));
-        return false;
-    }
-    return true;
+    noteWrite(result == SQLITE_DONE, entry.key, sqlite3_errmsg(db_));
+    return result == SQLITE_DONE;
 }
 
 int SettingsStore::getIntegerForKey(const char* key, int defaultValue) {
@@ -347,8 +378,9 @@ void SettingsStore::deleteValueForKey(const char* key) {
     }
     sqlite3_reset(deleteStatement_);
     sqlite3_bind_text(deleteStatement_, 1, key, -1, SQLITE_TRANSIENT);
-    sqlite3_step(deleteStatement_);
+    const int result = sqlite3_step(deleteStatement_);
     sqlite3_reset(deleteStatement_);
+    noteWrite(result == SQLITE_DONE, key, sqlite3_errmsg(db_));
 }
 
 void SettingsStore::flush() {

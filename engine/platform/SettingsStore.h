@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -64,6 +65,13 @@ public:
     const std::string& filePath() const { return filePath_; }
     bool isOpen() const { return db_ != nullptr; }
 
+    // Public surface: failed writes
+    // A write that fails after the last one succeeded is logged once and handed to the
+    // handler with its reason, on the thread that wrote; the handler tells the player. Later
+    // failures stay quiet until a write succeeds again. An empty handler only logs.
+    using WriteFailureHandler = std::function<void(const std::string& reason)>;
+    static void setWriteFailureHandler(WriteFailureHandler handler);
+
 private:
     bool open();
     bool openFile();
@@ -71,6 +79,7 @@ private:
     void moveBrokenFileAside();
     bool readEntry(const char* key, Entry& entry);
     bool writeEntry(const Entry& entry);
+    void noteWrite(bool succeeded, const std::string& key, const std::string& reason);
 
     std::string filePath_;
     sqlite3* db_ = nullptr;
@@ -78,6 +87,7 @@ private:
     sqlite3_stmt* upsertStatement_ = nullptr;
     sqlite3_stmt* deleteStatement_ = nullptr;
     int lastError_ = 0;
+    bool writeFailing_ = false;
     std::recursive_mutex mutex_;
 };
 

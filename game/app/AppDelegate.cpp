@@ -10,6 +10,7 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/NotificationCenter.h"
 #include "game/app/AppKeys.h"
+#include "game/app/SaveFailureNotice.h"
 #include "game/app/SplashScene.h"
 #include "game/util/AudioManager.h"
 #include "game/util/Config.h"
@@ -31,6 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setDesignResolution();
     director->setAnimationInterval(AppKeys::kFrameInterval);
     Config::getInstance()->requestConfig();
+    SaveFailureNotice::install();
 
     engine::RefPtr<engine::Scene> splash = SplashScene::createScene();
     if (!splash) {

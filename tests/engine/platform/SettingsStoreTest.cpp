@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +170,63 @@ TEST_F(SettingsStoreTest, SurvivesAKillDuringAStreamOfWrites) {
         EXPECT_EQ(value, "value-" + std::to_string(round) + "-" + std::string(200, 'v'));
         EXPECT_GE(store.getIntegerForKey(("n" + std::to_string(k)).c_str(), -1), 50);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Another connection in the middle of its own write keeps the store's writes from landing,
+// as another process holding the file or a disk that refuses pages would.
+class StoreLock {
+public:
+    explicit StoreLock(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    ~StoreLock() { release(); }
+    void release() {
+        if (db_) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db_);
+            db_ = nullptr;
+        }
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(SettingsStoreTest, AFailedWriteIsReportedOnceUntilAWriteSucceedsAgain) {
+    std::vector<std::string> logged;
+    engine::setLogSink([&](const std::string& line) { logged.push_back(line); });
+    std::vector<std::string> reported;
+    SettingsStore::setWriteFailureHandler(
+        [&](const std::string& reason) { reported.push_back(reason); });
+    {
+        SettingsStore store(storePath());
+        store.setIntegerForKey("normal_coin", 5);
+        StoreLock lock(storePath());
+        store.setIntegerForKey("normal_coin", 50);
+        store.setStringForKey("possessing_item_data", "21,3\n");
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_NE(reported[0].find("cannot write normal_coin"), std::string::npos) << reported[0];
+        EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                                [](const std::string& line) {
+                                    return line.find("cannot write") != std::string::npos;
+                                }),
+                  1);
+        lock.release();
+        EXPECT_EQ(store.getIntegerForKey("normal_coin"), 5);  // the failed write left nothing
+        EXPECT_FALSE(store.hasKey("possessing_item_data"));
+
+        store.setIntegerForKey("gold_coin", 1);
+        StoreLock again(storePath());
+        store.setIntegerForKey("gold_coin", 2);
+        EXPECT_EQ(reported.size(), 2u);
+    }
+    SettingsStore::setWriteFailureHandler(nullptr);
+    engine::setLogSink(nullptr);
 }
 
 }  // namespace

@@ -71,6 +71,14 @@ void Config::onConfigResponse(const engine::HttpResponse& response) {
         store->flush();
         return;
     }
+    // No answer at all is an ordinary offline start (the desktop build has no configuration
+    // server of its own); a server that answers wrongly is worth a line.
+    if (response.getResponseCode() != 0) {
+        engine::log("Config: %s answered %s; the saved or bundled configuration is used",
+                    LocalizedString(kUrlMessageKey, "").c_str(),
+                    response.isSucceed() ? "a document that does not parse"
+                                         : response.getErrorBuffer().c_str());
+    }
     useFallback();
 }
 

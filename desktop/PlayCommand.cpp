@@ -182,6 +182,17 @@ bool hasDisplay() {
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
+// Whether a window would be seen: asked before one is made, so that a machine without a
+// display never starts a renderer nobody looks at.
+bool displayAvailable() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    const bool shown = hasDisplay();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return shown;
+}
+
 // The headless renderer and view; a window makes its own.
 std::unique_ptr<engine::SdlRenderer> prepareHeadless(const PlayOptions& options) {
     const int width = frameWidth(options, false);
@@ -278,11 +289,15 @@ int runPlayCommand(const std::vector<std::string>& arguments, std::ostream& out,
     std::unique_ptr<engine::WindowLoop> window;
     std::unique_ptr<engine::SdlRenderer> headlessRenderer;
     if (!options.headless) {
-        window = std::make_unique<engine::WindowLoop>(windowOptions);
-        if (!window->open() || !hasDisplay()) {
+        if (displayAvailable()) {
+            window = std::make_unique<engine::WindowLoop>(windowOptions);
+            if (!window->open() || !hasDisplay()) {
+                window->close();
+                window.reset();
+            }
+        }
+        if (!window) {
             out << "hamcage: no display; running headless\n";
-            window->close();
-            window.reset();
         }
     }
     if (!window) {

@@ -19,6 +19,7 @@
 #include "desktop/CommandLine.h"
 #include "desktop/GameEnvironment.h"
 #include "desktop/SaveKeySchema.h"
+#include "desktop/TableLanguageCheck.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/DataChecker.h"
@@ -384,10 +385,17 @@ int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out,
     }
     environment.apply();
     DataTable::getInstance()->load();
-    const std::vector<DataProblem> problems = DataChecker::check();
+    std::vector<DataProblem> problems = DataChecker::check();
+    for (DataProblem& problem : TableLanguageCheck::check(environment.assetsDirectory)) {
+        problems.push_back(std::move(problem));
+    }
     for (const DataProblem& problem : problems) {
-        out << problem.file << ":" << problem.line << ": column " << problem.column << ": "
-            << problem.message << "\n";
+        if (problem.line > 0) {
+            out << problem.file << ":" << problem.line << ": column " << problem.column << ": "
+                << problem.message << "\n";
+        } else {
+            out << problem.file << ": " << problem.message << "\n";
+        }
     }
     if (problems.empty()) {
         out << "data check: no problems\n";

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <limits>
 
-#include "game/app/AppKeys.h"
 #include "game/user/PossessingHamsterData.h"
 #include "game/user/PossessingItemData.h"
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
 #include "game/util/StringUtil.h"
+#include "game/util/TutorialState.h"
 #include "game/util/UtilKeys.h"
 
 namespace {
@@ -110,10 +110,9 @@ const KeyRule kRules[] = {
     {UserDataKeys::IS_VISIBLE_HAM_GACHA, kNoIndex, kNoIndex, Type::BOOL, 0, 0, nullptr},
     {UserDataKeys::IS_VISIBLE_CAGE_EXTENTION, kNoIndex, kNoIndex, Type::BOOL, 0, 0, nullptr},
     // The shell
-    {AppKeys::TUTORIAL_STATE, kNoIndex, kNoIndex, Type::INT, 0, AppKeys::TUTORIAL_STATE_FINISHED,
-     nullptr},
-    {AppKeys::IS_FINISH_FUREAI_TUTORIAL, kNoIndex, kNoIndex, Type::BOOL, 0, 0, nullptr},
-    {AppKeys::FOR_SHOW_PREBOX_MAIN_COUNT, kNoIndex, kNoIndex, Type::INT, -1, kIntMax, nullptr},
+    {TutorialState::kStateKey, kNoIndex, kNoIndex, Type::INT, 0, TUTORIAL_STATE_FINISHED, nullptr},
+    {TutorialState::kFureaiFinishedKey, kNoIndex, kNoIndex, Type::BOOL, 0, 0, nullptr},
+    {UserDataKeys::FOR_SHOW_PREBOX_MAIN_COUNT, kNoIndex, kNoIndex, Type::INT, -1, kIntMax, nullptr},
     {UtilKeys::CONF_JSON, kNoIndex, kNoIndex, Type::STRING, 0, 0, nullptr},
     {UtilKeys::OLD_VERSION, kNoIndex, kNoIndex, Type::INT, kIntMin, kIntMax, nullptr},
 };

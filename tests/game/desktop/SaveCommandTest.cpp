@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "desktop/SaveCommand.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/data/DataTable.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using engine::SettingsStore;
 
 struct Result {
     int code = 0;
@@ -173,6 +175,65 @@ TEST_F(SaveCommandTest, AStoreThatIsNotOneIsReportedAndLeftAlone) {
     }
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "this is not a store");
+}
+
+// A store that cannot be opened or read whole is reported with exit 2 and nothing on stdout,
+// and left as it is: export does not salvage, move or create anything.
+TEST_F(SaveCommandTest, AStoreThatCannotBeReadWholeExitsWithTwoAndPrintsNothing) {
+    const std::string path = dir_ + "/settings.sqlite";
+    std::string value(1500, 'v');
+    // Written straight into the store: the keys are the test's own, which import refuses.
+    {
+        std::vector<SettingsStore::Entry> entries;
+        for (int i = 0; i < 30; ++i) {
+            SettingsStore::Entry entry;
+            entry.key = "key" + std::to_string(i);
+            entry.textValue = "<<" + std::to_string(i) + ">>" + value;
+            entries.push_back(entry);
+        }
+        SettingsStore store(path);
+        ASSERT_TRUE(store.writeEntries(entries));
+    }
+    std::string whole;
+    {
+        std::ifstream in(path, std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(whole.size(), 8192u);
+    std::string damaged = whole;
+    damaged[damaged.find("<<15>>") / 4096 * 4096] = '\x42';  // the page's kind byte
+
+    struct Case {
+        const char* name;
+        std::string bytes;  // empty: the store's name is a directory
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"damaged page", damaged, "damaged"},
+        {"truncated", whole.substr(0, whole.size() / 2), "settings.sqlite"},
+        {"a directory", "", "not a settings store"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(path);
+        if (c.bytes.empty()) {
+            fs::create_directory(path);
+        } else {
+            std::ofstream(path, std::ios::binary) << c.bytes;
+        }
+        const Result result = save({"export", "--save-dir", dir_});
+        EXPECT_EQ(result.code, 2) << c.name;
+        EXPECT_EQ(result.out, "") << c.name;
+        EXPECT_NE(result.err.find(c.reason), std::string::npos) << c.name << ": " << result.err;
+        if (!c.bytes.empty()) {
+            std::ifstream in(path, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes)
+                << c.name << ": the store was changed";
+        }
+        for (const auto& item : fs::directory_iterator(dir_)) {
+            EXPECT_EQ(item.path().filename().string().find("broken"), std::string::npos)
+                << c.name << ": " << item.path();
+        }
+    }
 }
 
 }  // namespace

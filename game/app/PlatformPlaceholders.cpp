@@ -1,7 +1,5 @@
 #include "game/app/PlatformPlaceholders.h"
 
-#include "engine/base/Log.h"
+#include "game/scene/common/NotYetBuilt.h"
 
-void PlatformPlaceholders::resetReview() {
-    engine::log("placeholder: ReviewManager::resetReview()");
-}
+void PlatformPlaceholders::resetReview() { NotYetBuilt::log("ReviewManager::resetReview()"); }

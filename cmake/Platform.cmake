@@ -6,6 +6,9 @@ set(HAMCAGE_VERSION_CODE "1" CACHE STRING "App version code the Java side report
 set(HAMCAGE_TIME_SERVICE_HOST "http://time.hamcage.net" CACHE STRING
   "Scheme and host of the web time service (its path is /cgi-bin/time)")
 set(HAMCAGE_RECTANGLE_SPOT_ID "10000" CACHE STRING "Spot id of the rectangle ad")
+set(HAMCAGE_STORE_WEB_HOST "play.google.com" CACHE STRING
+  "Web host of the app store whose page the review prompt opens")
+set(HAMCAGE_APP_PACKAGE_ID "${HAMCAGE_JAVA_PACKAGE}" CACHE STRING "The app's package id in the store")
 string(REPLACE "." "/" HAMCAGE_JAVA_PACKAGE_PATH "${HAMCAGE_JAVA_PACKAGE}")
 
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
@@ -29,7 +32,9 @@ add_subdirectory(java)
 target_compile_definitions(game PUBLIC HAMCAGE_JAVA_PACKAGE_PATH="${HAMCAGE_JAVA_PACKAGE_PATH}")
 target_compile_definitions(game PRIVATE
   HAMCAGE_TIME_SERVICE_HOST="${HAMCAGE_TIME_SERVICE_HOST}"
-  HAMCAGE_RECTANGLE_SPOT_ID=${HAMCAGE_RECTANGLE_SPOT_ID})
+  HAMCAGE_RECTANGLE_SPOT_ID=${HAMCAGE_RECTANGLE_SPOT_ID}
+  HAMCAGE_STORE_WEB_HOST="${HAMCAGE_STORE_WEB_HOST}"
+  HAMCAGE_APP_PACKAGE_ID="${HAMCAGE_APP_PACKAGE_ID}")
 target_compile_definitions(desktop_tools PUBLIC
   HAMCAGE_DEFAULT_JAVA_CLASS_PATH="${HAMCAGE_PLATFORM_JAR}")
 target_compile_definitions(game_tests PRIVATE HAMCAGE_TEST_VERSION_CODE=${HAMCAGE_VERSION_CODE})

@@ -8,11 +8,12 @@
 #include "engine/scene/TransitionFade.h"
 #include "game/app/AppKeys.h"
 #include "game/app/LoadingScene.h"
-#include "game/app/PlatformPlaceholders.h"
 #include "game/data/DataTable.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/CommonBridge.h"
 #include "game/platform/NativeReceiver.h"
+#include "game/platform/ReviewManager.h"
+#include "game/popup/ReviewPrompt.h"
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
 #include "game/util/CSCacheManager.h"
@@ -67,6 +68,7 @@ void SplashScene::prepareSharedResources() {
     AdManager::getInstance()->initRectangle();
     CSCacheManager::getInstance()->loadCSViews();
     NativeReceiver::getInstance();
+    ReviewPrompt::install();
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(AppKeys::kHeartAnimeFile);
 }
 
@@ -108,7 +110,7 @@ void SplashScene::resetUnfinishedTutorial() {
     engine::SettingsStore* store = engine::SettingsStore::getInstance();
     store->setIntegerForKey(AppKeys::TUTORIAL_STATE, 0);
     store->setBoolForKey(AppKeys::IS_FINISH_FUREAI_TUTORIAL, false);
-    PlatformPlaceholders::resetReview();
+    ReviewManager::getInstance()->resetReview();
     store->setStringForKey(UserDataKeys::LAST_GET_TIME, "");
     store->setStringForKey(UserDataKeys::LAST_LOGIN_UPDATE_TIME, "");
     store->setIntegerForKey(UserDataKeys::CONTINUE_LOGIN_DAYS, 0);

@@ -47,6 +47,16 @@ public:
     void showCageExtensionFinishPopup();
     // Popup 20, the thanks the hamsters left.
     void showThanksCoinPopup();
+    // Popup 15: keep the photo at `path`? `target` is shown again when it is answered.
+    void showCameraSaveConfirmPopup(const std::string& path, engine::Node* target = nullptr);
+    // Popup 16: the photo is kept; `onClosed` runs when it is closed.
+    void showCameraSaveFinishPopup(const std::string& path,
+                                   std::function<void()> onClosed = nullptr);
+    // Popup 18: which hamster of these actions to photograph; `onTarget` aims the camera,
+    // `onAlbum` opens the album of a hamster whose album is full.
+    void showCameraHamSelectPopup(const std::vector<int>& actionIds,
+                                  std::function<void(int hamsterId)> onTarget = nullptr,
+                                  std::function<void(int hamsterId)> onAlbum = nullptr);
     // A popup of its own class under `number` (the specific show operations use it); false
     // when the number is busy or the popup is null.
     bool requestPopup(int number, engine::RefPtr<ModalLayer> popup);

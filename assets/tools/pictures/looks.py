@@ -175,6 +175,8 @@ def render(look, w, h, caption):
         "badge": lambda: ui.badge(w, h, arg(0, "red"), caption),
         "size": lambda: ui.size_badge(w, h, caption),
         "clear": lambda: ui.clear(w, h),
+        "tape": lambda: ui.tape(w, h),
+        "checkbox": lambda: ui.check_box(w, h, arg(0, "box")),
         "select": lambda: ui.select_frame(w, h),
         "marker": lambda: ui.object_marker(w, h, arg(1) == "disabled", arg(0) == "2"),
         "room": lambda: scenery.room(w, h, arg(0) == "night"),

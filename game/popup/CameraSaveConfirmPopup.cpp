@@ -20,10 +20,12 @@ int CameraSaveConfirmPopup::int_param = 0;
 
 engine::RefPtr<CameraSaveConfirmPopup> CameraSaveConfirmPopup::create(
     int popupNo, int bodyHeight, const std::string& message, const std::string& photoPath,
-    engine::Node* target) {
+    engine::Node* target, std::function<void()> onKeptClosed) {
     engine::RefPtr<CameraSaveConfirmPopup> popup(new CameraSaveConfirmPopup());
-    return popup->initWithPhoto(popupNo, bodyHeight, message, photoPath, target) ? popup
-                                                                                 : nullptr;
+    return popup->initWithPhoto(popupNo, bodyHeight, message, photoPath, target,
+                                std::move(onKeptClosed))
+               ? popup
+               : nullptr;
 }
 
 int CameraSaveConfirmPopup::hamsterIdOfPhoto(const std::string& photoPath) {
@@ -33,13 +35,15 @@ int CameraSaveConfirmPopup::hamsterIdOfPhoto(const std::string& photoPath) {
 }
 
 bool CameraSaveConfirmPopup::initWithPhoto(int popupNo, int bodyHeight, const std::string& message,
-                                           const std::string& photoPath, engine::Node* target) {
+                                           const std::string& photoPath, engine::Node* target,
+                                           std::function<void()> onKeptClosed) {
     if (!initWithParameters(bodyHeight, nullptr, false, true)) {
         return false;
     }
     popupNo_ = popupNo;
     photoPath_ = photoPath;
     target_ = target;
+    onKeptClosed_ = std::move(onKeptClosed);
     _tag = popupNo;
     str_param = photoPath;
     int_param = 0;
@@ -56,7 +60,7 @@ bool CameraSaveConfirmPopup::initWithPhoto(int popupNo, int bodyHeight, const st
 
 void CameraSaveConfirmPopup::onSaveCameraTargetBtn(engine::Ref*) {
     UserData::getInstance()->addCameraImg(hamsterIdOfPhoto(photoPath_), photoPath_);
-    PopupManager::getInstance()->showCameraSaveFinishPopup(photoPath_);
+    PopupManager::getInstance()->showCameraSaveFinishPopup(photoPath_, onKeptClosed_);
     showTargetAgain();
     PopupManager::getInstance()->removePopup(popupNo_);
 }

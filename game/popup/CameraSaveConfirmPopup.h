@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/popup/ModalLayer.h"
@@ -17,7 +18,8 @@ public:
     static engine::RefPtr<CameraSaveConfirmPopup> create(int popupNo, int bodyHeight,
                                                          const std::string& message,
                                                          const std::string& photoPath,
-                                                         engine::Node* target);
+                                                         engine::Node* target,
+                                                         std::function<void()> onKeptClosed = nullptr);
 
     // The hamster a photo belongs to: the number before the first '_' of its file name.
     static int hamsterIdOfPhoto(const std::string& photoPath);
@@ -38,11 +40,13 @@ protected:
 
 private:
     bool initWithPhoto(int popupNo, int bodyHeight, const std::string& message,
-                       const std::string& photoPath, engine::Node* target);
+                       const std::string& photoPath, engine::Node* target,
+                       std::function<void()> onKeptClosed);
     void showTargetAgain();
 
     int popupNo_ = 0;
     std::string photoPath_;
     engine::RefPtr<engine::Node> target_;
+    std::function<void()> onKeptClosed_;
     bool withRectangleAd_ = false;
 };

@@ -192,7 +192,8 @@ void PopupManager::showThanksCoinPopup() {
         ThanksCoinPopup::create(POPUP_THANKS_COIN_LIST, PopupConstants::kThanksBodyHeight));
 }
 
-void PopupManager::showCameraSaveConfirmPopup(const std::string& path, engine::Node* target) {
+void PopupManager::showCameraSaveConfirmPopup(const std::string& path, engine::Node* target,
+                                              std::function<void()> onKeptClosed) {
     if (isBusy(POPUP_CAMERA_TARGET_SAVE_CONFIRM)) {
         return;
     }
@@ -200,7 +201,7 @@ void PopupManager::showCameraSaveConfirmPopup(const std::string& path, engine::N
                  CameraSaveConfirmPopup::create(
                      POPUP_CAMERA_TARGET_SAVE_CONFIRM, PopupConstants::kCameraPhotoBodyHeight,
                      LocalizedString(g_popup_messages[POPUP_CAMERA_TARGET_SAVE_CONFIRM], ""), path,
-                     target));
+                     target, std::move(onKeptClosed)));
 }
 
 void PopupManager::showCameraSaveFinishPopup(const std::string& path,

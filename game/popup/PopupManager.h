@@ -47,8 +47,10 @@ public:
     void showCageExtensionFinishPopup();
     // Popup 20, the thanks the hamsters left.
     void showThanksCoinPopup();
-    // Popup 15: keep the photo at `path`? `target` is shown again when it is answered.
-    void showCameraSaveConfirmPopup(const std::string& path, engine::Node* target = nullptr);
+    // Popup 15: keep the photo at `path`? `target` is shown again when it is answered;
+    // `onKeptClosed` runs when the kept-photo popup that follows a yes is closed.
+    void showCameraSaveConfirmPopup(const std::string& path, engine::Node* target = nullptr,
+                                    std::function<void()> onKeptClosed = nullptr);
     // Popup 16: the photo is kept; `onClosed` runs when it is closed.
     void showCameraSaveFinishPopup(const std::string& path,
                                    std::function<void()> onClosed = nullptr);

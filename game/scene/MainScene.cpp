@@ -31,6 +31,7 @@
 #include "game/scene/CageTouchHandler.h"
 #include "game/scene/PendingFeatures.h"
 #include "game/scene/PendingScreens.h"
+#include "game/scene/cage/CageCameraMode.h"
 #include "game/ui/CustomMenu.h"
 #include "game/ui/MenuController.h"
 #include "game/user/UserData.h"
@@ -101,7 +102,8 @@ engine::RefPtr<MainScene> MainScene::create(bool cameraMode, const engine::Vec2&
 
 MainScene::MainScene()
     : touch_(std::make_unique<CageTouchHandler>(this)),
-      bowl_(std::make_unique<CageBowlFlow>(this)) {}
+      bowl_(std::make_unique<CageBowlFlow>(this)),
+      camera_(std::make_unique<CageCameraMode>(this)) {}
 
 MainScene::~MainScene() = default;
 
@@ -114,8 +116,6 @@ bool MainScene::init(bool cameraMode, const engine::Vec2& cagePosition, bool sho
     showCageFull_ = showCageFull;
     visibleSize_ = director->getVisibleSize();
     visibleOrigin_ = director->getVisibleOrigin();
-    cameraTargetFrameShown_ = false;
-    cameraCapturePending_ = false;
     readSettings();
     touch_->resetHamTouch();
 
@@ -132,7 +132,7 @@ bool MainScene::init(bool cameraMode, const engine::Vec2& cagePosition, bool sho
         PendingFeatures::createTutorialFureaiTap(this);
     }
     if (cameraMode_) {
-        PendingFeatures::createCameraTargetMarkers(this);
+        camera_->createCameraTargetTap(getCage());
     }
     BackEventController::setBackEventLisner(this,
                                             cameraMode_ ? TRANSITION_MAIN : TRANSITION_EXIT_AD);
@@ -268,7 +268,7 @@ void MainScene::createMenu() {
     menuLayer->addChild(buttonLayer, kButtonLayerZ, kButtonLayerTag);
 
     if (cameraMode_) {
-        PendingFeatures::createCameraMenu(buttonLayer);
+        camera_->createCameraModeMenu(buttonLayer);
         return;
     }
     if (isTutorialFinished()) {
@@ -391,16 +391,30 @@ void MainScene::onMoveScreen(float dx, float) {
     }
 }
 
-bool MainScene::moveCameraTargetFrame(const engine::Vec2&, const engine::Vec2&) {
+bool MainScene::moveCameraTargetFrame(const engine::Vec2& point, const engine::Vec2& movement) {
     // The target frame exists only in camera mode, once a target is chosen.
-    return cameraMode_ && cameraTargetFrameShown_;
+    return cameraMode_ && camera_->onDrag(point, movement);
 }
+
+// --- Camera mode -----------------------------------------------------------------------------
+
+void MainScene::setCameraTarget(int hamsterId) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    auto* screen = scene ? dynamic_cast<MainScene*>(scene->getChildByTag(kScreenTag)) : nullptr;
+    if (screen && screen->isCameraMode()) {
+        screen->onCameraTarget(hamsterId);
+    }
+}
+
+void MainScene::onCameraTarget(int hamsterId) { camera_->onCameraTarget(hamsterId); }
+
+void MainScene::resetCameraMenu() { camera_->resetCameraMenu(); }
 
 // --- Taps on items ---------------------------------------------------------------------------
 
 void MainScene::onTapCage(const engine::Vec2& point) {
     if (cameraMode_) {
-        PendingFeatures::onCameraTap(point);
+        camera_->onTap(point);
         return;
     }
     engine::Node* cage = getCage();
@@ -440,7 +454,7 @@ void MainScene::onHamstersTouched(const std::vector<int>& actionIds) {
         return;
     }
     if (cameraMode_) {
-        PendingFeatures::selectCameraTarget(actionIds);
+        camera_->onHamstersTouched(actionIds);
         return;
     }
     if (PopupManager::getInstance()->isShowingPopup()) {
@@ -522,9 +536,8 @@ void MainScene::onAdComplete(_adType type, _adEventType eventType, int requestCo
 // --- Timers ----------------------------------------------------------------------------------
 
 void MainScene::update(float) {
-    if (cameraCapturePending_) {
-        cameraCapturePending_ = false;
-        PendingFeatures::runCameraCapture(this);
+    if (cameraMode_) {
+        camera_->update();
     }
 }
 

@@ -33,26 +33,6 @@ void logOnce(const std::string& call) {
 
 }  // namespace
 
-void PendingFeatures::createCameraMenu(engine::Node*) {
-    engine::log("pending: MainScene::createCameraMenu(button layer)");
-}
-
-void PendingFeatures::createCameraTargetMarkers(engine::Node*) {
-    engine::log("pending: MainScene::createCameraTarget(screen)");
-}
-
-void PendingFeatures::onCameraTap(const engine::Vec2& point) {
-    engine::log("pending: MainScene::onCameraTap(%.1f, %.1f)", point.x, point.y);
-}
-
-void PendingFeatures::selectCameraTarget(const std::vector<int>& actionIds) {
-    engine::log("pending: MainScene::selectCameraTarget([%s])", joinIds(actionIds).c_str());
-}
-
-void PendingFeatures::runCameraCapture(engine::Node*) {
-    engine::log("pending: MainScene camera capture");
-}
-
 void PendingFeatures::startOutsideAnimals(engine::Node*) {
     engine::log("pending: MainScene::createOutsideAnimals(cage layer)");
 }

@@ -19,13 +19,6 @@ class PendingFeatures {
 public:
     using ItemBought = std::function<void(int itemNo, int count, int price, bool isNormalCoin)>;
 
-    // --- Camera mode ------------------------------------------------------------------------
-    static void createCameraMenu(engine::Node* buttonLayer);
-    static void createCameraTargetMarkers(engine::Node* screen);
-    static void onCameraTap(const engine::Vec2& point);
-    static void selectCameraTarget(const std::vector<int>& actionIds);
-    static void runCameraCapture(engine::Node* screen);
-
     // --- Background animals -----------------------------------------------------------------
     static void startOutsideAnimals(engine::Node* cageLayer);
     static void createNuko(engine::Node* cageLayer, int catType);

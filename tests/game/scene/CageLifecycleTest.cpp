@@ -16,6 +16,7 @@
 #include "game/scene/CageConstants.h"
 #include "game/scene/CageTouchHandler.h"
 #include "game/scene/MainScene.h"
+#include "game/scene/cage/CageCameraMode.h"
 #include "game/scene/ShopConstants.h"
 #include "game/scene/ShopScene.h"
 #include "game/user/UserData.h"
@@ -238,6 +239,8 @@ TEST_F(CageBackKeyJavaTest, TheBackKeyAsksForTheExitAdInTheNormalCage) {
 }
 
 TEST_F(CageLifecycleTest, TheCameraModeKeepsTheCatOfTheCageAndBuildsItsOwnMenu) {
+    // The camera's pictures.
+    engine::FileUtils::getInstance()->addSearchPath(BuiltAssets::root(), false);
     importCage(0, kCage);
     srand48(7);
     openCage();
@@ -262,13 +265,15 @@ TEST_F(CageLifecycleTest, TheCameraModeKeepsTheCatOfTheCageAndBuildsItsOwnMenu) 
         EXPECT_EQ(MainScene::cat_type, drawn);
     }
     camera = screen();
-    EXPECT_TRUE(logContains("MainScene::createCameraMenu(button layer)"));
-    EXPECT_TRUE(logContains("MainScene::createCameraTarget(screen)"));
+    // The camera's controls instead of the bottom buttons, and markers in the cage.
+    EXPECT_NE(buttonLayer()->getChildByTag(2026), nullptr);
+    EXPECT_NE(inCage(2200), nullptr);
     EXPECT_EQ(buttonLayer()->getChildByTag(kShopButtonTag), nullptr);
     EXPECT_EQ(buttonLayer()->getChildByTag(2008), nullptr);
     // In camera mode a touch on a hamster chooses the photo target.
     driver().tap(worldPoint(inCage(101)));
-    EXPECT_TRUE(logContains("MainScene::selectCameraTarget([101])"));
+    ASSERT_NE(camera->getCamera().getTargetFrame(), nullptr);
+    EXPECT_EQ(camera->getCamera().getTargetFrame()->getTag(), 5);  // action 101's hamster
     EXPECT_FALSE(logContains("showFureai"));
 }
 

@@ -3,13 +3,19 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/Director.h"
 #include "game/platform/ReviewManager.h"
 #include "game/popup/ReviewPrompt.h"
 #include "game/scene/MainScene.h"
+#include "game/scene/album/AlbumConstants.h"
+#include "game/scene/album/AlbumScene.h"
 #include "game/scene/cage/CageCameraMode.h"
+#include "game/user/UserData.h"
+#include "game/util/Localization.h"
 #include "game/util/CSCacheManager.h"
 #include "support/BuiltAssets.h"
 
@@ -20,6 +26,14 @@ void CameraFixture::SetUp() {
     files->addSearchPath(BuiltAssets::root() + "/studio", false);
     CSCacheManager::getInstance()->clear();
     ReviewPrompt::install();
+    // The album's texts beside the cage's.
+    const std::filesystem::path messages = std::filesystem::path(files->getResourceRoot()) /
+                                           getLocalizedFolder() / "Localizable.strings";
+    std::ofstream(messages, std::ios::binary | std::ios::app)
+        << "\"album_list_delete_notarget\" = \"Choose the photos to delete.\";\n"
+           "\"album_list_delete\" = \"Delete the chosen photos?\";\n"
+           "\"album_delete\" = \"Delete this photo?\";\n";
+    resetLocalizedStrings();
 }
 
 void CameraFixture::TearDown() {
@@ -78,4 +92,38 @@ engine::PixelBuffer CameraFixture::readPng(const std::string& path) {
 
 std::string CameraFixture::storedPhotos() const {
     return settings()->getStringForKey("ham_camera_img_data");
+}
+
+std::string CameraFixture::keepPhoto(int hamsterId, const std::string& name,
+                                     const engine::Color4B& color) const {
+    engine::PixelBuffer picture(212, 192);
+    for (int row = 0; row < 192; ++row) {
+        for (int x = 0; x < 212; ++x) {
+            picture.set(x, row, color);
+        }
+    }
+    const std::string path = writableDir() + name;
+    picture.savePng(path);
+    UserData::getInstance()->addCameraImg(hamsterId, path);
+    return path;
+}
+
+AlbumScene* CameraFixture::openAlbum(int hamsterId) {
+    engine::RefPtr<engine::Scene> scene = AlbumScene::createScene(hamsterId);
+    if (!scene) {
+        return nullptr;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene()) {
+        director->replaceScene(scene);
+    } else {
+        director->runWithScene(scene);
+    }
+    driver().runFrames(2);
+    return album();
+}
+
+AlbumScene* CameraFixture::album() const {
+    engine::Scene* scene = settledScene();
+    return scene ? scene->getChildByTag<AlbumScene*>(AlbumConstants::kAlbumLayerTag) : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "engine/render/PixelBuffer.h"
 #include "support/CageFixture.h"
 
+class AlbumScene;
 class CageCameraMode;
 
 // CageFixture for the camera and the album: the built asset tree behind the fixture's own
@@ -27,4 +28,11 @@ protected:
     static engine::PixelBuffer readPng(const std::string& path);
     // The photos the store keeps for a hamster, read back from the store itself.
     std::string storedPhotos() const;
+
+    // A small picture saved in the writable directory and kept on the hamster; its path.
+    std::string keepPhoto(int hamsterId, const std::string& name,
+                          const engine::Color4B& color) const;
+    // Runs the album of the hamster at once; null when it was not built.
+    AlbumScene* openAlbum(int hamsterId);
+    AlbumScene* album() const;
 };

@@ -39,8 +39,7 @@ void CameraPopupLayout::addPhoto(ModalLayer* popup, const std::string& path) {
     if (!body || !base) {
         return;
     }
-    const float bottom = popup->getBottomSize().height;
-    base->setPosition(body->getContentSize().width / 2.0f, kPhotoBaseY - bottom);
+    base->setPosition(body->getContentSize().width / 2.0f, kPhotoBaseY);
     body->addChild(base, 0, kPhotoBaseTag);
     // A photo file that is gone leaves the base empty.
     if (engine::RefPtr<engine::Sprite> photo = engine::Sprite::create(path)) {
@@ -62,7 +61,6 @@ void CameraPopupLayout::addFirstMessageLine(ModalLayer* popup, const std::string
         return;
     }
     label->setTextColor(kMessageColor);
-    label->setPosition(body->getContentSize().width / 2.0f,
-                       kMessageY - popup->getBottomSize().height);
+    label->setPosition(body->getContentSize().width / 2.0f, kMessageY);
     body->addChild(label, 1, kMessageTag);
 }

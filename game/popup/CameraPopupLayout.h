@@ -13,7 +13,8 @@ class CameraPopupLayout {
 public:
     static constexpr const char* kPhotoBase = "Popup/camera_img_base.png";
     static constexpr float kPhotoScale = 0.6f;
-    static constexpr float kPhotoBaseY = 219.0f;  // above the window's bottom piece
+    // Heights above the bottom of the window's body, clear of the buttons along its bottom.
+    static constexpr float kPhotoBaseY = 219.0f;
     static constexpr float kMessageY = 106.0f;
     static constexpr int kPhotoBaseTag = 810;
     static constexpr int kPhotoTag = 811;

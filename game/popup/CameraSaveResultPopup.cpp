@@ -25,10 +25,11 @@ constexpr const char* kLineIcon = "Common/icon_line.png";
 constexpr const char* kTwitterIcon = "Common/icon_tw.png";
 constexpr const char* kTwitterBonus = "Common/icon_tw_bonus.png";
 
-constexpr float kShareBarY = 48.0f;  // above the window's bottom piece
+constexpr float kShareBarY = 48.0f;  // above the bottom of the window's body
 constexpr float kCentreGap = 23.0f;  // half the gap in the middle of the bar
 constexpr float kButtonGap = 46.0f;  // between neighbouring buttons, edge to edge
-const engine::Vec2 kTwitterBonusAt(468.0f, 64.0f);
+// On the Twitter button's upper corner, clear of the message line.
+const engine::Vec2 kTwitterBonusAt(500.0f, 100.0f);
 
 constexpr int kRequestFacebook = 100;
 constexpr int kRequestInstagram = 101;
@@ -82,9 +83,8 @@ void CameraSaveResultPopup::createShareBar() {
         return;
     }
     const float bodyWidth = body->getContentSize().width;
-    const float bottom = getBottomSize().height;
     engine::RefPtr<engine::Node> bar = engine::Node::create();
-    bar->setPosition(bodyWidth / 2.0f, kShareBarY - bottom);
+    bar->setPosition(bodyWidth / 2.0f, kShareBarY);
     body->addChild(bar, 1, kShareBarTag);
 
     struct Button {
@@ -134,7 +134,7 @@ void CameraSaveResultPopup::createShareBar() {
     bar->setPositionY(bar->getPositionY() - twitterHeight / 2.0f);
 
     if (engine::RefPtr<engine::Sprite> bonus = engine::Sprite::create(getFilePath(kTwitterBonus))) {
-        bonus->setPosition(kTwitterBonusAt.x, kTwitterBonusAt.y - bottom);
+        bonus->setPosition(kTwitterBonusAt);
         bonus->setVisible(!engine::SettingsStore::getInstance()->getBoolForKey(
             UserDataKeys::IS_SNS_TWITTER_POSTED, false));
         body->addChild(bonus, 2, kTwitterBonusTag);

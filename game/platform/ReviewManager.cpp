@@ -6,15 +6,9 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/platform/BrowserLauncher.h"
 #include "game/platform/TrackingController.h"
+#include "game/platform/WebPages.h"
 #include "game/util/Config.h"
-#include "game/util/StringUtil.h"
 
-#ifndef HAMCAGE_STORE_WEB_HOST
-#error "HAMCAGE_STORE_WEB_HOST must name the app store's web host"
-#endif
-#ifndef HAMCAGE_APP_PACKAGE_ID
-#error "HAMCAGE_APP_PACKAGE_ID must name the app's package id in the store"
-#endif
 
 namespace {
 
@@ -22,8 +16,6 @@ constexpr const char* kConfigSection = "review";
 constexpr const char* kShowPointCount = "show_point_count";
 constexpr const char* kLaterCount = "later_count";
 constexpr const char* kReviewString = "review_string";
-constexpr const char* kStorePagePath = "/store/apps/details";
-constexpr const char* kStorePageQueryKey = "id";
 
 engine::SettingsStore* settings() { return engine::SettingsStore::getInstance(); }
 
@@ -77,7 +69,7 @@ void ReviewManager::showReviewPopup() {
         return;
     }
     const char* text = Config::getInstance()->getString(kConfigSection, kReviewString, nullptr);
-    prompt_.show(replaceReviewMessage(text ? text : ""),
+    prompt_.show(text ? text : "",
                  [this](engine::Ref* sender) { onReview(sender); },
                  [this](engine::Ref* sender) { onLater(sender); });
 }
@@ -111,7 +103,4 @@ void ReviewManager::resetReview() {
     }
 }
 
-std::string ReviewManager::getStoreUrl() {
-    return std::string("https://") + HAMCAGE_STORE_WEB_HOST + kStorePagePath + "?" +
-           kStorePageQueryKey + "=" + HAMCAGE_APP_PACKAGE_ID;
-}
+std::string ReviewManager::getStoreUrl() { return WebPages::appStorePage(); }

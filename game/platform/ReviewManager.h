@@ -15,8 +15,9 @@
 class ReviewManager : public engine::Node {
 public:
     using Answer = std::function<void(engine::Ref* sender)>;
-    // Shows the prompt with `message` (empty: the popup's own text), `review` on the
-    // review-now button and `later` on the later button; and takes it away.
+    // Shows the prompt with the configured `message` (its placeholders not yet filled in;
+    // empty: the popup's own text), `review` on the review-now button and `later` on the
+    // later button; and takes it away.
     struct Prompt {
         std::function<void(const std::string& message, Answer review, Answer later)> show;
         std::function<void()> remove;

@@ -1,16 +1,15 @@
 #include "game/popup/CameraPopupLayout.h"
 
-#include "engine/platform/SettingsStore.h"
 #include "engine/render/Label.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
-#include "game/platform/PlatformConstants.h"
 #include "game/popup/ModalLayer.h"
 #include "game/popup/PopupConstants.h"
 #include "game/util/FilePath.h"
 #include "game/util/GameLabel.h"
 #include "game/util/StringUtil.h"
+#include "game/util/TutorialState.h"
 
 namespace {
 
@@ -18,11 +17,7 @@ const engine::Color4B kMessageColor(38, 6, 6, 255);
 
 }  // namespace
 
-bool CameraPopupLayout::isTutorialFinished() {
-    return engine::SettingsStore::getInstance()->getIntegerForKey(
-               PlatformConstants::TUTORIAL_STATE_KEY, 0) ==
-           PlatformConstants::TUTORIAL_STATE_FINISHED;
-}
+bool CameraPopupLayout::isTutorialFinished() { return TutorialState::isFinished(); }
 
 bool CameraPopupLayout::makeRoomForRectangleAd(ModalLayer* popup) {
     if (!isTutorialFinished()) {

@@ -20,10 +20,10 @@ int CameraSaveConfirmPopup::int_param = 0;
 
 engine::RefPtr<CameraSaveConfirmPopup> CameraSaveConfirmPopup::create(
     int popupNo, int bodyHeight, const std::string& message, const std::string& photoPath,
-    engine::Node* target, std::function<void()> onKeptClosed) {
+    engine::Node* target, Kept kept) {
     engine::RefPtr<CameraSaveConfirmPopup> popup(new CameraSaveConfirmPopup());
     return popup->initWithPhoto(popupNo, bodyHeight, message, photoPath, target,
-                                std::move(onKeptClosed))
+                                std::move(kept))
                ? popup
                : nullptr;
 }
@@ -36,14 +36,14 @@ int CameraSaveConfirmPopup::hamsterIdOfPhoto(const std::string& photoPath) {
 
 bool CameraSaveConfirmPopup::initWithPhoto(int popupNo, int bodyHeight, const std::string& message,
                                            const std::string& photoPath, engine::Node* target,
-                                           std::function<void()> onKeptClosed) {
+                                           Kept kept) {
     if (!initWithParameters(bodyHeight, nullptr, false, true)) {
         return false;
     }
     popupNo_ = popupNo;
     photoPath_ = photoPath;
     target_ = target;
-    onKeptClosed_ = std::move(onKeptClosed);
+    kept_ = std::move(kept);
     _tag = popupNo;
     str_param = photoPath;
     int_param = 0;
@@ -60,7 +60,10 @@ bool CameraSaveConfirmPopup::initWithPhoto(int popupNo, int bodyHeight, const st
 
 void CameraSaveConfirmPopup::onSaveCameraTargetBtn(engine::Ref*) {
     UserData::getInstance()->addCameraImg(hamsterIdOfPhoto(photoPath_), photoPath_);
-    PopupManager::getInstance()->showCameraSaveFinishPopup(photoPath_, onKeptClosed_);
+    PopupManager::getInstance()->showCameraSaveFinishPopup(photoPath_, kept_.closed);
+    if (kept_.shown) {
+        kept_.shown();
+    }
     showTargetAgain();
     PopupManager::getInstance()->removePopup(popupNo_);
 }

@@ -10,6 +10,13 @@
 // way the target node (the camera's crop frame) is shown again.
 class CameraSaveConfirmPopup : public ModalLayer {
 public:
+    // What the camera hears of a kept photo: the kept-photo popup has been asked for, and it
+    // has been closed.
+    struct Kept {
+        std::function<void()> shown;
+        std::function<void()> closed;
+    };
+
     // The popup number, the photo path and a spare number of the popup shown last.
     static int _tag;
     static std::string str_param;
@@ -19,7 +26,7 @@ public:
                                                          const std::string& message,
                                                          const std::string& photoPath,
                                                          engine::Node* target,
-                                                         std::function<void()> onKeptClosed = nullptr);
+                                                         Kept kept = {});
 
     // The hamster a photo belongs to: the number before the first '_' of its file name.
     static int hamsterIdOfPhoto(const std::string& photoPath);
@@ -41,12 +48,12 @@ protected:
 private:
     bool initWithPhoto(int popupNo, int bodyHeight, const std::string& message,
                        const std::string& photoPath, engine::Node* target,
-                       std::function<void()> onKeptClosed);
+                       Kept kept);
     void showTargetAgain();
 
     int popupNo_ = 0;
     std::string photoPath_;
     engine::RefPtr<engine::Node> target_;
-    std::function<void()> onKeptClosed_;
+    Kept kept_;
     bool withRectangleAd_ = false;
 };

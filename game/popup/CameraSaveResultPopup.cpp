@@ -1,6 +1,5 @@
 #include "game/popup/CameraSaveResultPopup.h"
 
-#include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
@@ -208,9 +207,6 @@ void CameraSaveResultPopup::onEnterTransitionDidFinish() {
     ModalLayer::onEnterTransitionDidFinish();
     if (withRectangleAd_) {
         AdManager::getInstance()->showRectangle(true);
-    }
-    if (!CameraPopupLayout::isTutorialFinished()) {
-        engine::log("CameraSaveResultPopup: the tour goes on (TutorialManager::runNextTutorial)");
     }
 }
 

@@ -6,17 +6,17 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/app/AppKeys.h"
 #include "game/popup/CageExtentionFinishPopup.h"
 #include "game/popup/CameraHamSelectPopup.h"
 #include "game/popup/CameraSaveConfirmPopup.h"
 #include "game/popup/CameraSaveResultPopup.h"
 #include "game/popup/CommonMessagePopup.h"
 #include "game/popup/ThanksCoinPopup.h"
+#include "game/ui/SceneChange.h"
 #include "game/util/Localization.h"
+#include "game/util/TutorialState.h"
 
 namespace {
 
@@ -58,10 +58,12 @@ const char* const g_popup_messages[POPUP_MAX] = {
     "popup_common_review",
 };
 
-bool isTutorialFinished() {
-    return engine::SettingsStore::getInstance()->getIntegerForKey(AppKeys::TUTORIAL_STATE, 0) ==
-           AppKeys::TUTORIAL_STATE_FINISHED;
-}
+// Every screen change takes the open popups away first; the scene change sits below the
+// popups, so they hand it their clean-up as soon as the program starts.
+const bool g_cleanUpRegistered = [] {
+    setBeforeSceneChange([] { PopupManager::getInstance()->removeAllPopup(); });
+    return true;
+}();
 
 }  // namespace
 
@@ -147,7 +149,7 @@ void PopupManager::showPopup(int number, Callback okCallback, Callback cancelCal
         message.empty() ? LocalizedString(g_popup_messages[number], "") : message;
     engine::RefPtr<CommonMessagePopup> popup = CommonMessagePopup::create(
         getPopupType(number), number, PopupConstants::kMessageBodyHeight, text,
-        std::move(okCallback), std::move(cancelCallback), isTutorialFinished());
+        std::move(okCallback), std::move(cancelCallback), TutorialState::isFinished());
     if (!popup) {
         engine::log("PopupManager::showPopup: popup %d could not be built", number);
         return;
@@ -193,7 +195,7 @@ void PopupManager::showThanksCoinPopup() {
 }
 
 void PopupManager::showCameraSaveConfirmPopup(const std::string& path, engine::Node* target,
-                                              std::function<void()> onKeptClosed) {
+                                              CameraSaveConfirmPopup::Kept kept) {
     if (isBusy(POPUP_CAMERA_TARGET_SAVE_CONFIRM)) {
         return;
     }
@@ -201,7 +203,7 @@ void PopupManager::showCameraSaveConfirmPopup(const std::string& path, engine::N
                  CameraSaveConfirmPopup::create(
                      POPUP_CAMERA_TARGET_SAVE_CONFIRM, PopupConstants::kCameraPhotoBodyHeight,
                      LocalizedString(g_popup_messages[POPUP_CAMERA_TARGET_SAVE_CONFIRM], ""), path,
-                     target, std::move(onKeptClosed)));
+                     target, std::move(kept)));
 }
 
 void PopupManager::showCameraSaveFinishPopup(const std::string& path,

@@ -7,6 +7,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "game/popup/CameraSaveConfirmPopup.h"
 #include "game/popup/ModalLayer.h"
 #include "game/popup/PopupConstants.h"
 
@@ -47,10 +48,10 @@ public:
     void showCageExtensionFinishPopup();
     // Popup 20, the thanks the hamsters left.
     void showThanksCoinPopup();
-    // Popup 15: keep the photo at `path`? `target` is shown again when it is answered;
-    // `onKeptClosed` runs when the kept-photo popup that follows a yes is closed.
+    // Popup 15: keep the photo at `path`? `target` is shown again when it is answered; `kept`
+    // hears of the kept-photo popup that follows a yes.
     void showCameraSaveConfirmPopup(const std::string& path, engine::Node* target = nullptr,
-                                    std::function<void()> onKeptClosed = nullptr);
+                                    CameraSaveConfirmPopup::Kept kept = {});
     // Popup 16: the photo is kept; `onClosed` runs when it is closed.
     void showCameraSaveFinishPopup(const std::string& path,
                                    std::function<void()> onClosed = nullptr);

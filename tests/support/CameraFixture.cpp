@@ -10,7 +10,7 @@
 #include "engine/scene/Director.h"
 #include "game/platform/ReviewManager.h"
 #include "game/popup/ReviewPrompt.h"
-#include "game/scene/MainScene.h"
+#include "game/scene/cage/MainScene.h"
 #include "game/scene/album/AlbumConstants.h"
 #include "game/scene/album/AlbumScene.h"
 #include "game/scene/cage/CageCameraMode.h"
@@ -51,7 +51,7 @@ MainScene* CameraFixture::openCamera(const engine::Vec2& position) {
     return screen;
 }
 
-CageCameraMode& CameraFixture::camera() const { return screen()->getCamera(); }
+CageCameraMode& CameraFixture::camera() const { return screen()->getCameraMode(); }
 
 engine::Vec2 CameraFixture::centreOf(engine::Node* node) {
     return node->convertToWorldSpace(

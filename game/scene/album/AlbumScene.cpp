@@ -5,7 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -15,14 +14,14 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/NodeLookup.h"
-#include "game/app/BackEventController.h"
+#include "game/scene/common/BackEventController.h"
 #include "game/data/DataTable.h"
 #include "game/platform/AdManager.h"
-#include "game/platform/PlatformConstants.h"
 #include "game/platform/TrackingController.h"
 #include "game/popup/AlbumDetailPopup.h"
 #include "game/popup/PopupManager.h"
 #include "game/scene/album/AlbumConstants.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MoveTiledSprite.h"
 #include "game/user/UserData.h"
@@ -31,6 +30,7 @@
 #include "game/util/FilePath.h"
 #include "game/util/Localization.h"
 #include "game/util/StringUtil.h"
+#include "game/util/TutorialState.h"
 
 using engine::ui::NodeLookup;
 using namespace AlbumConstants;
@@ -302,11 +302,7 @@ void AlbumScene::onDetailDeleted(int hamsterId, const std::string& path) {
 
 // --- Lifecycle -------------------------------------------------------------------------------
 
-bool AlbumScene::isTutorialFinished() const {
-    return engine::SettingsStore::getInstance()->getIntegerForKey(
-               PlatformConstants::TUTORIAL_STATE_KEY, 0) ==
-           PlatformConstants::TUTORIAL_STATE_FINISHED;
-}
+bool AlbumScene::isTutorialFinished() const { return TutorialState::isFinished(); }
 
 void AlbumScene::onEnter() {
     Layer::onEnter();
@@ -320,7 +316,7 @@ void AlbumScene::onEnterTransitionDidFinish() {
         AdManager::getInstance()->showFooterBanner(true);
         AdManager::getInstance()->showAdHeaderBackBtnSide(true);
     } else {
-        engine::log("AlbumScene: the tour goes on (TutorialManager::runNextTutorial)");
+        TutorialManager::getInstance()->runNextTutorial();
     }
     scheduleUpdate();
 }

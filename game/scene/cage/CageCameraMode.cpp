@@ -9,18 +9,18 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
-#include "game/app/SceneChange.h"
 #include "game/data/DataTable.h"
 #include "game/platform/ReviewManager.h"
 #include "game/platform/ScreenShot.h"
 #include "game/platform/TrackingController.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/CageConstants.h"
-#include "game/scene/MainScene.h"
-#include "game/scene/album/AlbumScene.h"
+#include "game/scene/common/CageConstants.h"
+#include "game/scene/cage/MainScene.h"
 #include "game/scene/cage/CameraConstants.h"
 #include "game/ui/CustomMenu.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/ScreenNavigator.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
@@ -334,7 +334,7 @@ void CageCameraMode::onHamstersTouched(const std::vector<int>& actionIds) {
             targetJustChosen_ = true;
             MainScene::setCameraTarget(action->hamsters.front());
             if (!screen_->isTutorialFinished()) {
-                engine::log("CageCameraMode: the tour goes on (TutorialManager::runNextTutorial)");
+                TutorialManager::getInstance()->runNextTutorial();
             }
             return;
         }
@@ -342,7 +342,7 @@ void CageCameraMode::onHamstersTouched(const std::vector<int>& actionIds) {
     PopupManager::getInstance()->showCameraHamSelectPopup(
         actionIds, [](int hamsterId) { MainScene::setCameraTarget(hamsterId); },
         [](int hamsterId) {
-            changeScene(AlbumScene::createScene(hamsterId), CageConstants::kSceneChangeSeconds);
+            ScreenNavigator::getInstance()->goTo(SCREEN_NAME_ALBUM, ScreenArgs::hamster(hamsterId));
         });
 }
 
@@ -350,7 +350,7 @@ void CageCameraMode::onCameraTarget(int hamsterId) {
     if (photoCount(hamsterId) >= kPhotosPerHamster) {
         PopupManager::getInstance()->showPopup(
             POPUP_CAMERA_TARGET_CANT_SAVE, keepScreen(screen_, [](MainScene* screen, engine::Ref* sender) {
-                screen->getCamera().onNoEffectBtn(sender);
+                screen->getCameraMode().onNoEffectBtn(sender);
             }));
         return;
     }
@@ -415,7 +415,7 @@ void CageCameraMode::onTap(const engine::Vec2& point) {
         PopupManager::getInstance()->showPopup(
             POPUP_CAMERA_TARGET_CANT_SAVE,
             keepScreen(screen_, [](MainScene* screen, engine::Ref* sender) {
-                screen->getCamera().onCameraSaveOver(sender);
+                screen->getCameraMode().onCameraSaveOver(sender);
             }));
         return;
     }
@@ -512,12 +512,12 @@ void CageCameraMode::finishPicture(const std::string& path) {
     if (copied) {
         popups->showPopup(POPUP_CAMERA_SHOT_SAVE_FINISH,
                           keepScreen(screen_, [](MainScene* screen, engine::Ref* sender) {
-                screen->getCamera().onSaveFinishBtn(sender);
+                screen->getCameraMode().onSaveFinishBtn(sender);
             }));
     } else {
         popups->showPopup(POPUP_CAMERA_SHOT_SAVE_FAIL_FINISH,
                           keepScreen(screen_, [](MainScene* screen, engine::Ref* sender) {
-                screen->getCamera().onNoEffectBtn(sender);
+                screen->getCameraMode().onNoEffectBtn(sender);
             }));
     }
 }
@@ -549,13 +549,20 @@ void CageCameraMode::captureHamster(int hamsterId, const engine::Vec2& centre,
         }
         popups->showPopup(POPUP_CAMERA_SHOT_SAVE_FAIL_FINISH,
                           keepScreen(screen_, [](MainScene* screen, engine::Ref* sender) {
-                screen->getCamera().onNoEffectBtn(sender);
+                screen->getCameraMode().onNoEffectBtn(sender);
             }));
         return;
     }
     engine::RefPtr<MainScene> screen(screen_);
-    popups->showCameraSaveConfirmPopup(saved, frameLayer,
-                                       [screen] { screen->resetCameraMenu(); });
+    CameraSaveConfirmPopup::Kept kept;
+    kept.shown = [screen] {
+        // The tour goes on over the kept photo.
+        if (!screen->isTutorialFinished()) {
+            TutorialManager::getInstance()->runNextTutorial();
+        }
+    };
+    kept.closed = [screen] { screen->resetCameraMenu(); };
+    popups->showCameraSaveConfirmPopup(saved, frameLayer, std::move(kept));
 }
 
 std::string CageCameraMode::hamsterPhotoName(int hamsterId) const {

@@ -6,7 +6,7 @@
 #include "engine/base/Clock.h"
 #include "game/platform/JavaPlatform.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/MainScene.h"
+#include "game/scene/cage/MainScene.h"
 #include "game/scene/cage/CageCameraMode.h"
 #include "game/scene/cage/CameraConstants.h"
 #include "support/CameraFixture.h"

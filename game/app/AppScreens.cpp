@@ -29,8 +29,8 @@ void AppScreens::registerAll() {
     navigator->registerScreen(SCREEN_NAME_LAYOUT, [](const ScreenArgs& args) {
         return LayoutScene::createScene(args.itemNo, args.openTab, args.askFood, args.cagePosition);
     });
-    navigator->registerScreen(SCREEN_NAME_ALBUM,
-                              [](const ScreenArgs& args) { return AlbumScene::createScene(args.id); });
+    navigator->registerScreen(
+        SCREEN_NAME_ALBUM, [](const ScreenArgs& args) { return AlbumScene::createScene(args.id); });
 
     // Not built yet: asking for one of these logs the call that will make it.
     navigator->registerPending(SCREEN_NAME_MENU, "MenuScene::createScene()");

@@ -9,7 +9,6 @@
 #include "game/platform/WebPages.h"
 #include "game/util/Config.h"
 
-
 namespace {
 
 constexpr const char* kConfigSection = "review";
@@ -69,9 +68,9 @@ void ReviewManager::showReviewPopup() {
         return;
     }
     const char* text = Config::getInstance()->getString(kConfigSection, kReviewString, nullptr);
-    prompt_.show(text ? text : "",
-                 [this](engine::Ref* sender) { onReview(sender); },
-                 [this](engine::Ref* sender) { onLater(sender); });
+    prompt_.show(
+        text ? text : "", [this](engine::Ref* sender) { onReview(sender); },
+        [this](engine::Ref* sender) { onLater(sender); });
 }
 
 void ReviewManager::onReview(engine::Ref*) {
@@ -99,7 +98,8 @@ void ReviewManager::resetReview() {
         intEntry(REVIEW_LATER_COUNTER, 0),
     };
     if (!settings()->writeEntries(entries)) {
-        engine::log("ReviewManager: the review settings could not be reset; they stay as they were");
+        engine::log(
+            "ReviewManager: the review settings could not be reset; they stay as they were");
     }
 }
 

@@ -61,7 +61,8 @@ bool ScreenShot::captureScreen(engine::Node* node, const engine::Vec2& centre,
 }
 
 bool ScreenShot::saveScreenShot(const std::string& path) {
-    const std::string directory = CommonBridge::getExternalStorageDirectory() + "/" + kGalleryFolder;
+    const std::string directory =
+        CommonBridge::getExternalStorageDirectory() + "/" + kGalleryFolder;
     CommonBridge::mkdirs(directory);
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string bytes = files->getStringFromFile(files->fullPathForFilename(path));

@@ -136,14 +136,13 @@ void AlbumDetailPopup::onInstagramBtn(engine::Ref*) {
 
 void AlbumDetailPopup::onFacebookBtn(engine::Ref*) {
     TrackingController::sendEventTracking(EVENT_ALBUM_SNS_FACEBOOK);
-    SocialBridge::postFaceBook(SnsPostText::get(SnsPostText::kFacebook, SnsPostText::kAlbum),
-                               path_, kRequestFacebook);
+    SocialBridge::postFaceBook(SnsPostText::get(SnsPostText::kFacebook, SnsPostText::kAlbum), path_,
+                               kRequestFacebook);
 }
 
 void AlbumDetailPopup::onLineBtn(engine::Ref*) {
     TrackingController::sendEventTracking(EVENT_ALBUM_SNS_LINE);
-    SocialBridge::postLine(SnsPostText::get(SnsPostText::kLine, SnsPostText::kAlbum),
-                           kRequestLine);
+    SocialBridge::postLine(SnsPostText::get(SnsPostText::kLine, SnsPostText::kAlbum), kRequestLine);
 }
 
 void AlbumDetailPopup::onTwitterBtn(engine::Ref*) {

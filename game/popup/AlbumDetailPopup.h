@@ -13,10 +13,8 @@ public:
     // Called with the hamster id and the photo's path once the player confirmed the deletion.
     using DeleteHandler = std::function<void(int hamsterId, const std::string& path)>;
 
-    static engine::RefPtr<AlbumDetailPopup> createWithParam(int hamsterId,
-                                                            const std::string& path,
-                                                            int tapeAngle,
-                                                            DeleteHandler onDelete);
+    static engine::RefPtr<AlbumDetailPopup> createWithParam(int hamsterId, const std::string& path,
+                                                            int tapeAngle, DeleteHandler onDelete);
 
     bool isOutAreaGray() override { return true; }
     bool isOutAreaCancelable() override { return false; }

@@ -36,7 +36,8 @@ constexpr float kFullTextTop = 114.0f;
 constexpr float kFullTextFontSize = 16.0f;
 
 bool hasRoomForPhoto(int hamsterId) {
-    const HamsterCameraImgData* photos = UserData::getInstance()->getHamsterCameraImgData(hamsterId);
+    const HamsterCameraImgData* photos =
+        UserData::getInstance()->getHamsterCameraImgData(hamsterId);
     return !photos || photos->getCameraImgNum() < kPhotosPerHamster;
 }
 
@@ -86,8 +87,7 @@ bool CameraHamSelectPopup::initWithActions(int popupNo, int bodyHeight,
     // Every hamster of every action, as often as it takes part.
     for (int actionId : actionIds) {
         if (const ActionData* action = DataTable::getInstance()->getActionData(actionId)) {
-            hamsterIds_.insert(hamsterIds_.end(), action->hamsters.begin(),
-                               action->hamsters.end());
+            hamsterIds_.insert(hamsterIds_.end(), action->hamsters.begin(), action->hamsters.end());
         }
     }
     createContent();
@@ -102,8 +102,8 @@ void CameraHamSelectPopup::createContent() {
     const float bodyWidth = body->getContentSize().width;
     const float frameHeight = getFrameSize().height;
     const float bottom = getBottomSize().height;
-    if (engine::Sprite* title = addSprite(
-            body, kTitle, engine::Vec2(bodyWidth / 2.0f, frameHeight - kTitleBelowTop))) {
+    if (engine::Sprite* title =
+            addSprite(body, kTitle, engine::Vec2(bodyWidth / 2.0f, frameHeight - kTitleBelowTop))) {
         title->setLocalZOrder(1);
         title->setTag(kTitleTag);
     }
@@ -169,7 +169,8 @@ void CameraHamSelectPopup::fillCell(engine::ui::TableViewCell* cell, int index) 
         addSprite(row.get(), kShootButton, kButtonAt, kShootButtonTag);
         return;
     }
-    if (engine::RefPtr<engine::Label> full = createLocalizedLabel(kAlbumFullText, kFullTextFontSize)) {
+    if (engine::RefPtr<engine::Label> full =
+            createLocalizedLabel(kAlbumFullText, kFullTextFontSize)) {
         full->setTextColor(engine::Color4B(255, 0, 0, 255));
         full->setAnchorPoint(engine::Vec2::ANCHOR_TOP_LEFT);
         full->setPosition(kFullTextLeft, kFullTextTop);

@@ -18,12 +18,13 @@ int CameraSaveConfirmPopup::_tag = 0;
 std::string CameraSaveConfirmPopup::str_param;
 int CameraSaveConfirmPopup::int_param = 0;
 
-engine::RefPtr<CameraSaveConfirmPopup> CameraSaveConfirmPopup::create(
-    int popupNo, int bodyHeight, const std::string& message, const std::string& photoPath,
-    engine::Node* target, Kept kept) {
+engine::RefPtr<CameraSaveConfirmPopup> CameraSaveConfirmPopup::create(int popupNo, int bodyHeight,
+                                                                      const std::string& message,
+                                                                      const std::string& photoPath,
+                                                                      engine::Node* target,
+                                                                      Kept kept) {
     engine::RefPtr<CameraSaveConfirmPopup> popup(new CameraSaveConfirmPopup());
-    return popup->initWithPhoto(popupNo, bodyHeight, message, photoPath, target,
-                                std::move(kept))
+    return popup->initWithPhoto(popupNo, bodyHeight, message, photoPath, target, std::move(kept))
                ? popup
                : nullptr;
 }

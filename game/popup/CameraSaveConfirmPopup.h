@@ -25,8 +25,7 @@ public:
     static engine::RefPtr<CameraSaveConfirmPopup> create(int popupNo, int bodyHeight,
                                                          const std::string& message,
                                                          const std::string& photoPath,
-                                                         engine::Node* target,
-                                                         Kept kept = {});
+                                                         engine::Node* target, Kept kept = {});
 
     // The hamster a photo belongs to: the number before the first '_' of its file name.
     static int hamsterIdOfPhoto(const std::string& photoPath);
@@ -47,8 +46,7 @@ protected:
 
 private:
     bool initWithPhoto(int popupNo, int bodyHeight, const std::string& message,
-                       const std::string& photoPath, engine::Node* target,
-                       Kept kept);
+                       const std::string& photoPath, engine::Node* target, Kept kept);
     void showTargetAgain();
 
     int popupNo_ = 0;

@@ -40,9 +40,11 @@ int CameraSaveResultPopup::_tag = 0;
 std::string CameraSaveResultPopup::str_param;
 int CameraSaveResultPopup::int_param = 0;
 
-engine::RefPtr<CameraSaveResultPopup> CameraSaveResultPopup::create(
-    int popupNo, int bodyHeight, const std::string& message, const std::string& photoPath,
-    engine::Node* target, Closed onClosed) {
+engine::RefPtr<CameraSaveResultPopup> CameraSaveResultPopup::create(int popupNo, int bodyHeight,
+                                                                    const std::string& message,
+                                                                    const std::string& photoPath,
+                                                                    engine::Node* target,
+                                                                    Closed onClosed) {
     engine::RefPtr<CameraSaveResultPopup> popup(new CameraSaveResultPopup());
     return popup->initWithPhoto(popupNo, bodyHeight, message, photoPath, target,
                                 std::move(onClosed))
@@ -102,8 +104,9 @@ void CameraSaveResultPopup::createShareBar() {
     float lineWidth = 0.0f;
     for (const Button& spec : buttons) {
         const auto handler = spec.handler;
-        engine::RefPtr<CustomMenu> button = CustomMenu::create(
-            getFilePath(spec.icon), [this, handler](engine::Ref* sender) { (this->*handler)(sender); });
+        engine::RefPtr<CustomMenu> button =
+            CustomMenu::create(getFilePath(spec.icon),
+                               [this, handler](engine::Ref* sender) { (this->*handler)(sender); });
         if (!button) {
             continue;
         }

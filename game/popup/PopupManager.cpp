@@ -225,10 +225,10 @@ void PopupManager::showCameraHamSelectPopup(const std::vector<int>& actionIds,
     if (isBusy(POPUP_CAMERA_HAM_SELECT)) {
         return;
     }
-    requestPopup(POPUP_CAMERA_HAM_SELECT,
-                 CameraHamSelectPopup::create(POPUP_CAMERA_HAM_SELECT,
-                                              PopupConstants::kHamSelectBodyHeight, actionIds,
-                                              std::move(onTarget), std::move(onAlbum)));
+    requestPopup(
+        POPUP_CAMERA_HAM_SELECT,
+        CameraHamSelectPopup::create(POPUP_CAMERA_HAM_SELECT, PopupConstants::kHamSelectBodyHeight,
+                                     actionIds, std::move(onTarget), std::move(onAlbum)));
 }
 
 bool PopupManager::requestPopup(int number, engine::RefPtr<ModalLayer> popup) {

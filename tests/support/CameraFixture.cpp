@@ -10,13 +10,13 @@
 #include "engine/scene/Director.h"
 #include "game/platform/ReviewManager.h"
 #include "game/popup/ReviewPrompt.h"
-#include "game/scene/cage/MainScene.h"
 #include "game/scene/album/AlbumConstants.h"
 #include "game/scene/album/AlbumScene.h"
 #include "game/scene/cage/CageCameraMode.h"
+#include "game/scene/cage/MainScene.h"
 #include "game/user/UserData.h"
-#include "game/util/Localization.h"
 #include "game/util/CSCacheManager.h"
+#include "game/util/Localization.h"
 #include "support/BuiltAssets.h"
 
 void CameraFixture::SetUp() {

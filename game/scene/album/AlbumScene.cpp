@@ -14,13 +14,13 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/NodeLookup.h"
-#include "game/scene/common/BackEventController.h"
 #include "game/data/DataTable.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/TrackingController.h"
 #include "game/popup/AlbumDetailPopup.h"
 #include "game/popup/PopupManager.h"
 #include "game/scene/album/AlbumConstants.h"
+#include "game/scene/common/BackEventController.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MoveTiledSprite.h"
@@ -39,7 +39,8 @@ namespace {
 
 const std::vector<std::string>& photosOf(int hamsterId) {
     static const std::vector<std::string> none;
-    const HamsterCameraImgData* record = UserData::getInstance()->getHamsterCameraImgData(hamsterId);
+    const HamsterCameraImgData* record =
+        UserData::getInstance()->getHamsterCameraImgData(hamsterId);
     return record ? record->photos : none;
 }
 
@@ -140,8 +141,8 @@ void AlbumScene::showHamsterAndTitle(engine::Node* root) {
     const HamsterData* hamster = DataTable::getInstance()->getHamsterData(hamsterId_);
     if (auto* picture = NodeLookup::seekByName<engine::ui::ImageView>(root, kNodeHamster)) {
         if (hamster) {
-            picture->loadTexture(getFilePath(formatString(kHamsterPictureFormat,
-                                                          hamster->icon.c_str())));
+            picture->loadTexture(
+                getFilePath(formatString(kHamsterPictureFormat, hamster->icon.c_str())));
         }
     }
     if (auto* title = NodeLookup::seekByName<engine::ui::ImageView>(root, kNodeTitle)) {
@@ -202,8 +203,7 @@ int AlbumScene::tapeAngleFor(const std::string& path) {
     if (found != tapeAngles_.end()) {
         return found->second;
     }
-    const int angle =
-        engine::Random::uniformInt(0, kTapeAngleRange - 1) + kTapeAngleLowest;
+    const int angle = engine::Random::uniformInt(0, kTapeAngleRange - 1) + kTapeAngleLowest;
     tapeAngles_.emplace(path, angle);
     return angle;
 }
@@ -237,11 +237,13 @@ void AlbumScene::onDeleteBtn(engine::Ref*) {
     AudioManager::getInstance()->playSE(SE_ON_BTN);
     PopupManager* popups = PopupManager::getInstance();
     if (deleteList_.empty()) {
-        popups->showPopup(POPUP_MESSAGE, PopupManager::memberCallback(this, &AlbumScene::onDeleteNoTarget),
+        popups->showPopup(POPUP_MESSAGE,
+                          PopupManager::memberCallback(this, &AlbumScene::onDeleteNoTarget),
                           nullptr, LocalizedString(kNothingCheckedMessage, ""));
         return;
     }
-    popups->showPopup(POPUP_COMMON_YES_NO, PopupManager::memberCallback(this, &AlbumScene::onDeleteOk),
+    popups->showPopup(POPUP_COMMON_YES_NO,
+                      PopupManager::memberCallback(this, &AlbumScene::onDeleteOk),
                       PopupManager::memberCallback(this, &AlbumScene::onDeleteCancel),
                       LocalizedString(kDeleteCheckedMessage, ""));
 }
@@ -284,8 +286,7 @@ void AlbumScene::onPhotoClicked(engine::ui::Widget* photo, const std::string& pa
     AudioManager::getInstance()->playSE(SE_ON_BTN);
     engine::RefPtr<AlbumScene> self(this);
     engine::RefPtr<AlbumDetailPopup> detail = AlbumDetailPopup::createWithParam(
-        hamsterId_, path, getTapeAngle(path),
-        [self](int hamsterId, const std::string& deleted) {
+        hamsterId_, path, getTapeAngle(path), [self](int hamsterId, const std::string& deleted) {
             self->onDetailDeleted(hamsterId, deleted);
         });
     if (detail) {
@@ -295,8 +296,7 @@ void AlbumScene::onPhotoClicked(engine::ui::Widget* photo, const std::string& pa
 
 void AlbumScene::onDetailDeleted(int hamsterId, const std::string& path) {
     UserData::getInstance()->removeCameraImg(hamsterId, path);
-    deleteList_.erase(std::remove(deleteList_.begin(), deleteList_.end(), path),
-                      deleteList_.end());
+    deleteList_.erase(std::remove(deleteList_.begin(), deleteList_.end(), path), deleteList_.end());
     updateView();
 }
 

@@ -14,13 +14,13 @@
 #include "game/platform/ScreenShot.h"
 #include "game/platform/TrackingController.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/common/CageConstants.h"
-#include "game/scene/cage/MainScene.h"
 #include "game/scene/cage/CameraConstants.h"
+#include "game/scene/cage/MainScene.h"
+#include "game/scene/common/CageConstants.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/CustomMenu.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/ScreenNavigator.h"
-#include "game/tutorial/TutorialManager.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
@@ -57,22 +57,22 @@ engine::Rect worldBox(const engine::Node* node) {
 
 // Where a marker stands: at the bottom of its hamster.
 engine::Vec2 markerPoint(const engine::Node* hamster, const engine::Node* marker) {
-    return engine::Vec2(hamster->getPositionX(),
-                        hamster->getPositionY() - hamster->getContentSize().height / 2.0f +
-                            marker->getContentSize().height / 2.0f);
+    return engine::Vec2(hamster->getPositionX(), hamster->getPositionY() -
+                                                     hamster->getContentSize().height / 2.0f +
+                                                     marker->getContentSize().height / 2.0f);
 }
 
 }  // namespace
 
-CageCameraMode::CageCameraMode(MainScene* screen)
-    : screen_(screen), selectedControl_(kHamOnTag) {}
+CageCameraMode::CageCameraMode(MainScene* screen) : screen_(screen), selectedControl_(kHamOnTag) {}
 
 engine::Node* CageCameraMode::buttonLayer() const { return screen_->getButtonLayer(); }
 
 engine::Node* CageCameraMode::cage() const { return screen_->getCage(); }
 
 int CageCameraMode::photoCount(int hamsterId) {
-    const HamsterCameraImgData* photos = UserData::getInstance()->getHamsterCameraImgData(hamsterId);
+    const HamsterCameraImgData* photos =
+        UserData::getInstance()->getHamsterCameraImgData(hamsterId);
     return photos ? photos->getCameraImgNum() : 0;
 }
 
@@ -187,8 +187,7 @@ void CageCameraMode::createCameraTargetTapArea(engine::Node* layer, float x, flo
     engine::RefPtr<engine::LayerColor> frameLayer = engine::LayerColor::create(
         kClear, layer->getContentSize().width, layer->getContentSize().height);
     layer->addChild(frameLayer, kTargetLayerZ, kTargetLayerTag);
-    engine::RefPtr<engine::Sprite> frame =
-        engine::Sprite::create(getFilePath(kTargetFramePicture));
+    engine::RefPtr<engine::Sprite> frame = engine::Sprite::create(getFilePath(kTargetFramePicture));
     if (!frame) {
         return;
     }
@@ -323,8 +322,7 @@ void CageCameraMode::resetCameraMenu() {
 // --- Choosing a hamster ----------------------------------------------------------------------
 
 void CageCameraMode::onHamstersTouched(const std::vector<int>& actionIds) {
-    if (actionIds.empty() || targetFrameShown_ || noHamsterMode_ ||
-        selectedControl_ != kHamOnTag) {
+    if (actionIds.empty() || targetFrameShown_ || noHamsterMode_ || selectedControl_ != kHamOnTag) {
         return;
     }
     if (actionIds.size() == 1) {
@@ -349,7 +347,8 @@ void CageCameraMode::onHamstersTouched(const std::vector<int>& actionIds) {
 void CageCameraMode::onCameraTarget(int hamsterId) {
     if (photoCount(hamsterId) >= kPhotosPerHamster) {
         PopupManager::getInstance()->showPopup(
-            POPUP_CAMERA_TARGET_CANT_SAVE, keepScreen(screen_, [](MainScene* screen, engine::Ref* sender) {
+            POPUP_CAMERA_TARGET_CANT_SAVE,
+            keepScreen(screen_, [](MainScene* screen, engine::Ref* sender) {
                 screen->getCameraMode().onNoEffectBtn(sender);
             }));
         return;
@@ -424,8 +423,8 @@ void CageCameraMode::onTap(const engine::Vec2& point) {
     photoFrames_ = 0;
     photoHamsterId_ = hamsterId;
     photoCentre_ = frame->getParent()->convertToWorldSpace(frame->getPosition());
-    photoSize_ = engine::Size(box.size.width - kTargetFrameBorder,
-                              box.size.height - kTargetFrameBorder);
+    photoSize_ =
+        engine::Size(box.size.width - kTargetFrameBorder, box.size.height - kTargetFrameBorder);
 }
 
 void CageCameraMode::onCameraTapAll(engine::Ref* sender) {
@@ -512,13 +511,13 @@ void CageCameraMode::finishPicture(const std::string& path) {
     if (copied) {
         popups->showPopup(POPUP_CAMERA_SHOT_SAVE_FINISH,
                           keepScreen(screen_, [](MainScene* screen, engine::Ref* sender) {
-                screen->getCameraMode().onSaveFinishBtn(sender);
-            }));
+                              screen->getCameraMode().onSaveFinishBtn(sender);
+                          }));
     } else {
         popups->showPopup(POPUP_CAMERA_SHOT_SAVE_FAIL_FINISH,
                           keepScreen(screen_, [](MainScene* screen, engine::Ref* sender) {
-                screen->getCameraMode().onNoEffectBtn(sender);
-            }));
+                              screen->getCameraMode().onNoEffectBtn(sender);
+                          }));
     }
 }
 
@@ -536,10 +535,9 @@ void CageCameraMode::captureHamster(int hamsterId, const engine::Vec2& centre,
         frameLayer->setVisible(false);
     }
     std::string saved;
-    ScreenShot::captureScreen(cageLayer, centre, size, hamsterPhotoName(hamsterId),
-                              [&saved](engine::RenderTexture*, const std::string& path) {
-                                  saved = path;
-                              });
+    ScreenShot::captureScreen(
+        cageLayer, centre, size, hamsterPhotoName(hamsterId),
+        [&saved](engine::RenderTexture*, const std::string& path) { saved = path; });
     PopupManager* popups = PopupManager::getInstance();
     popups->removePopup(POPUP_CAMERA_SHOT_NOW);
     if (saved.empty()) {
@@ -549,8 +547,8 @@ void CageCameraMode::captureHamster(int hamsterId, const engine::Vec2& centre,
         }
         popups->showPopup(POPUP_CAMERA_SHOT_SAVE_FAIL_FINISH,
                           keepScreen(screen_, [](MainScene* screen, engine::Ref* sender) {
-                screen->getCameraMode().onNoEffectBtn(sender);
-            }));
+                              screen->getCameraMode().onNoEffectBtn(sender);
+                          }));
         return;
     }
     engine::RefPtr<MainScene> screen(screen_);

@@ -56,7 +56,8 @@ public:
     // Every frame: the pending shots count their frames and are taken on the third.
     void update();
     void captureCamera(int tag);
-    void captureCamera(int tag, int hamsterId, const engine::Vec2& centre, const engine::Size& size);
+    void captureCamera(int tag, int hamsterId, const engine::Vec2& centre,
+                       const engine::Size& size);
 
     // --- Popup buttons --------------------------------------------------------------------
     void onNoEffectBtn(engine::Ref* sender);

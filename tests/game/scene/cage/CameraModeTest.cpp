@@ -10,10 +10,10 @@
 #include "game/popup/CameraHamSelectPopup.h"
 #include "game/popup/CameraSaveConfirmPopup.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/common/CageConstants.h"
-#include "game/scene/cage/MainScene.h"
 #include "game/scene/cage/CageCameraMode.h"
 #include "game/scene/cage/CameraConstants.h"
+#include "game/scene/cage/MainScene.h"
+#include "game/scene/common/CageConstants.h"
 #include "game/user/UserData.h"
 #include "support/CameraFixture.h"
 
@@ -62,10 +62,10 @@ TEST_F(CameraModeTest, TheControlsSitInTheTopRightCornerAndSwitchTheFrames) {
             engine::Node* menu = layer->getChildByTag(tag);
             ASSERT_NE(menu, nullptr) << tag;
             EXPECT_EQ(menu->getLocalZOrder(), kControlZ);
-            const engine::Rect box = engine::Rect(
-                menu->getChildren().front()->getParent()->convertToWorldSpace(
-                    menu->getChildren().front()->getBoundingBox().origin),
-                menu->getChildren().front()->getBoundingBox().size);
+            const engine::Rect box =
+                engine::Rect(menu->getChildren().front()->getParent()->convertToWorldSpace(
+                                 menu->getChildren().front()->getBoundingBox().origin),
+                             menu->getChildren().front()->getBoundingBox().size);
             EXPECT_FLOAT_EQ(box.getMaxX(), right) << tag;
             EXPECT_FLOAT_EQ(box.getMaxY(), kHeight - 10.0f) << tag;
             EXPECT_EQ(menu->getChildren().front()->getTag(), tag);
@@ -78,7 +78,7 @@ TEST_F(CameraModeTest, TheControlsSitInTheTopRightCornerAndSwitchTheFrames) {
         bool markers, pageFrame, wholeFrame;
     };
     const Step steps[] = {
-        {kHamOnTag, true, false, false},  {kPageOnTag, false, true, false},
+        {kHamOnTag, true, false, false},   {kPageOnTag, false, true, false},
         {kWholeOnTag, false, false, true}, {kPageOnTag, false, true, false},
         {kHamOnTag, true, false, false},
     };
@@ -126,8 +126,8 @@ TEST_F(CameraModeTest, TheChoosingTouchPutsTheFrameOverTheHamsterAndNeverShoots)
         int actionId, hamsterId;
         bool clamped;
     };
-    for (const Case& c : {Case{"4,21,106,600\n", 106, 1, false},
-                          Case{"2,1,101,600\n4,21,0,0\n", 101, 5, true}}) {
+    for (const Case& c :
+         {Case{"4,21,106,600\n", 106, 1, false}, Case{"2,1,101,600\n4,21,0,0\n", 101, 5, true}}) {
         importCage(1, c.cage);
         ASSERT_NE(openCamera(engine::Vec2(-640.0f, 0.0f)), nullptr);
         const engine::Vec2 at = markerOnScreen(c.actionId);
@@ -255,8 +255,8 @@ TEST_F(CameraModeTest, AHamsterPhotoIsTheCageUnderTheFrameWithoutTheMenus) {
     const std::vector<std::string> files = writableFiles("_screenshot_");
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files.front().rfind("1_screenshot_202601010905", 0), 0u) << files.front();
-    auto* confirm = dynamic_cast<CameraSaveConfirmPopup*>(
-        popups()->getPopup(POPUP_CAMERA_TARGET_SAVE_CONFIRM));
+    auto* confirm =
+        dynamic_cast<CameraSaveConfirmPopup*>(popups()->getPopup(POPUP_CAMERA_TARGET_SAVE_CONFIRM));
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(popups()->getPopup(POPUP_CAMERA_SHOT_NOW), nullptr);
 

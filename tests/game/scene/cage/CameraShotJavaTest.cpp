@@ -6,9 +6,9 @@
 #include "engine/base/Clock.h"
 #include "game/platform/JavaPlatform.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/cage/MainScene.h"
 #include "game/scene/cage/CageCameraMode.h"
 #include "game/scene/cage/CameraConstants.h"
+#include "game/scene/cage/MainScene.h"
 #include "support/CameraFixture.h"
 #include "support/JavaSide.h"
 
@@ -35,7 +35,9 @@ protected:
     }
 
     std::string galleryDir() const {
-        return (fs::path(writableDir()) / "external_storage" / "Pellomir").lexically_normal().string();
+        return (fs::path(writableDir()) / "external_storage" / "Pellomir")
+            .lexically_normal()
+            .string();
     }
     // Chooses the control and presses its shutter; the picture is taken two frames later.
     void shoot(int control) {

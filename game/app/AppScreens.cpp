@@ -4,11 +4,13 @@
 
 #include "game/app/NativeBridgeEntries.h"
 #include "game/platform/NativeEntries.h"
+#include "game/popup/FureaiPopup.h"
 #include "game/scene/album/AlbumScene.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/scene/items/ItemScene.h"
 #include "game/scene/layout/LayoutScene.h"
 #include "game/scene/shop/ShopScene.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/ScreenNavigator.h"
 
@@ -45,4 +47,6 @@ void AppScreens::registerAll() {
     navigator->setPurchasePopup(nullptr, "PurchasePopup::create()");
 
     NativeEntries::setChangeLodingScene(&changeLodingScene);
+    // The petting tour runs in the tutorial, above the popups: the petting view calls it here.
+    FureaiPopup::setTutorialStep([] { TutorialManager::getInstance()->runNextFureaiTutorial(); });
 }

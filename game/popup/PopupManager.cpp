@@ -13,6 +13,9 @@
 #include "game/popup/CameraSaveConfirmPopup.h"
 #include "game/popup/CameraSaveResultPopup.h"
 #include "game/popup/CommonMessagePopup.h"
+#include "game/popup/FureaiConstants.h"
+#include "game/popup/FureaiHamSelectPopup.h"
+#include "game/popup/FureaiPopup.h"
 #include "game/popup/ThanksCoinPopup.h"
 #include "game/ui/SceneChange.h"
 #include "game/util/Localization.h"
@@ -229,6 +232,24 @@ void PopupManager::showCameraHamSelectPopup(const std::vector<int>& actionIds,
         POPUP_CAMERA_HAM_SELECT,
         CameraHamSelectPopup::create(POPUP_CAMERA_HAM_SELECT, PopupConstants::kHamSelectBodyHeight,
                                      actionIds, std::move(onTarget), std::move(onAlbum)));
+}
+
+void PopupManager::showFureaiPopup(int hamsterId) {
+    // Checked before building: the view names its hamster for all when it is built.
+    if (isBusy(POPUP_FUREAI)) {
+        return;
+    }
+    requestPopup(POPUP_FUREAI,
+                 FureaiPopup::create(POPUP_FUREAI, FureaiConstants::kBodyHeight, hamsterId));
+}
+
+void PopupManager::showFureaiHamSelectPopup(const std::vector<int>& actionIds) {
+    if (isBusy(POPUP_FUREAI_HAM_SELECT)) {
+        return;
+    }
+    requestPopup(POPUP_FUREAI_HAM_SELECT,
+                 FureaiHamSelectPopup::create(POPUP_FUREAI_HAM_SELECT,
+                                              FureaiConstants::kSelectBodyHeight, actionIds));
 }
 
 bool PopupManager::requestPopup(int number, engine::RefPtr<ModalLayer> popup) {

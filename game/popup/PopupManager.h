@@ -60,6 +60,10 @@ public:
     void showCameraHamSelectPopup(const std::vector<int>& actionIds,
                                   std::function<void(int hamsterId)> onTarget = nullptr,
                                   std::function<void(int hamsterId)> onAlbum = nullptr);
+    // Popup 23, the petting view of one hamster.
+    void showFureaiPopup(int hamsterId);
+    // Popup 24, the choice among the hamsters of the given actions.
+    void showFureaiHamSelectPopup(const std::vector<int>& actionIds);
     // A popup of its own class under `number` (the specific show operations use it); false
     // when the number is busy or the popup is null.
     bool requestPopup(int number, engine::RefPtr<ModalLayer> popup);

@@ -173,6 +173,7 @@ def render(look, w, h, caption):
         "stamp": lambda: ui.stamp(w, h, caption),
         "redcircle": lambda: ui.red_circle(w, h),
         "badge": lambda: ui.badge(w, h, arg(0, "red"), caption),
+        "restcover": lambda: ui.rest_cover(w, h, caption),
         "size": lambda: ui.size_badge(w, h, caption),
         "clear": lambda: ui.clear(w, h),
         "tape": lambda: ui.tape(w, h),

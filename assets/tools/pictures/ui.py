@@ -378,6 +378,15 @@ def meter(w, h, kind):
         return (rect(2, 2, w - 4, h - 4, rx=h / 2 - 2, fill="#fff", stroke="#b8325f",
                      stroke_width=3)
                 + heart(h * 0.55, h * 0.55, h * 0.3, fill="#ff8fb0")), ""
+    if kind == "heartnum":
+        # The heart at the left, the bar's track, and a dark cap at the right end where the
+        # friendliness number is written in white.
+        cap = h * 1.45
+        body = rect(2, 2, w - 4, h - 4, rx=h / 2 - 2, fill="#fff", stroke="#b8325f",
+                    stroke_width=3)
+        body += rect(w - cap - 2, 2, cap, h - 4, rx=h / 2 - 2, fill="#b8325f")
+        body += heart(h * 0.7, h * 0.55, h * 0.32, fill="#ff8fb0")
+        return body, ""
     if kind == "pink":
         return rect(1, 1, w - 2, h - 2, rx=h / 2 - 1, fill="url(#g)"), linear("g", "#ffb3cf",
                                                                             "#ff4f8a")
@@ -424,6 +433,21 @@ def red_circle(w, h):
     return ellipse(w / 2, h / 2, w / 2 - 5, h / 2 - 5, fill="none", stroke="#ff2a2a",
                    stroke_width=7) + ellipse(w / 2, h / 2, w / 2 - 11, h / 2 - 11, fill="none",
                                              stroke="#fff", stroke_width=2, opacity=0.8), ""
+
+
+def rest_cover(w, h, caption):
+    """The petting view while the hamster rests: a dim night panel with a moon and stars, its
+    caption along the bottom, leaving the middle to the seed offer drawn over it."""
+    body = rect(2.5, 2.5, w - 5, h - 5, rx=22, fill="url(#g)", stroke="#2a2350",
+                stroke_width=5, opacity=0.92)
+    body += circle(w * 0.14, h * 0.2, h * 0.08, fill="#fff3a8")
+    body += circle(w * 0.14 + h * 0.045, h * 0.2 - h * 0.03, h * 0.07, fill="#3b3470")
+    for x, y, r in ((0.82, 0.16, 9), (0.9, 0.34, 6), (0.28, 0.1, 5), (0.7, 0.08, 4)):
+        body += star(w * x, h * y, r, fill="#fff3a8")
+    if caption:
+        body += label(w / 2, h * 0.84, caption, w - 40, h * 0.24, min(30, h * 0.11),
+                      fill="#fff", stroke="#2a2350")
+    return body, linear("g", "#4a428a", "#27214d")
 
 
 def badge(w, h, color, caption):

@@ -275,7 +275,14 @@ TEST_F(CageLifecycleTest, TheCameraModeKeepsTheCatOfTheCageAndBuildsItsOwnMenu) 
     driver().tap(worldPoint(inCage(101)));
     ASSERT_NE(camera->getCameraMode().getTargetFrame(), nullptr);
     EXPECT_EQ(camera->getCameraMode().getTargetFrame()->getTag(), 5);  // action 101's hamster
+    driver().step();
+    // No petting: neither popup asked for (one without a petting row would log its failure).
+    PopupManager* popups = PopupManager::getInstance();
     EXPECT_FALSE(logContains("showFureai"));
+    EXPECT_FALSE(logContains("popup 23 could not be built"));
+    EXPECT_FALSE(popups->isRequested(POPUP_FUREAI) || popups->getPopup(POPUP_FUREAI));
+    EXPECT_FALSE(popups->isRequested(POPUP_FUREAI_HAM_SELECT) ||
+                 popups->getPopup(POPUP_FUREAI_HAM_SELECT));
 }
 
 TEST_F(CageLifecycleTest, TheThanksButtonOpensTheThanksPopup) {

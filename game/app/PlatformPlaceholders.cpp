@@ -1,5 +1,0 @@
-#include "game/app/PlatformPlaceholders.h"
-
-#include "game/scene/common/NotYetBuilt.h"
-
-void PlatformPlaceholders::resetReview() { NotYetBuilt::log("ReviewManager::resetReview()"); }

@@ -161,8 +161,9 @@ TEST_F(TutorialScriptTest, FromAnEmptySaveTheScriptRunsItsStepsAndCheckpointsInO
     for (size_t i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(labels[i], kMainLabels[i]) << "step " << i + 1;
     }
-    // How far the game lets the script go today: to the camera mode's hamster tap.
-    EXPECT_GE(labels.size(), 31u) << output;
+    // How far the game lets the script go today: to the hamster list button, whose screen is
+    // not there yet.
+    EXPECT_GE(labels.size(), 38u) << output;
 
     // The exports show the checkpoints in their order, each stored change one step on.
     std::vector<int> seen;
@@ -181,7 +182,7 @@ TEST_F(TutorialScriptTest, FromAnEmptySaveTheScriptRunsItsStepsAndCheckpointsInO
     for (size_t i = 1; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i], kCheckpoints[i - 1]) << "checkpoint " << i;
     }
-    EXPECT_GE(seen.size(), 9u);
+    EXPECT_GE(seen.size(), 11u);
 
     // A tap beside the pointed control, under the overlay, changed nothing.
     EXPECT_TRUE(sameDump(read("dump06_before.json"), read("dump06_after.json")));
@@ -202,6 +203,23 @@ TEST_F(TutorialScriptTest, FromAnEmptySaveTheScriptRunsItsStepsAndCheckpointsInO
     const std::string mappings = cage["object_mapping_data"].GetString();
     EXPECT_NE(mappings.find("\n5,21,0\t385,600\n"), std::string::npos) << mappings;
     EXPECT_NE(mappings.find("\n6,1,0,0\n"), std::string::npos) << mappings;
+
+    // One photo of the tutorial hamster was kept, and its file is there.
+    rapidjson::Document kept;
+    kept.Parse(read("step38.json").c_str());
+    ASSERT_TRUE(kept.IsObject() && kept.HasMember("ham_camera_img_data"));
+    std::istringstream photos(kept["ham_camera_img_data"].GetString());
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(photos, row);) {
+        if (!row.empty()) {
+            rows.push_back(row);
+        }
+    }
+    ASSERT_EQ(rows.size(), 1u);
+    const size_t tab = rows[0].find('\t');
+    ASSERT_NE(tab, std::string::npos) << rows[0];
+    EXPECT_EQ(rows[0].substr(0, tab), "5");
+    EXPECT_TRUE(fs::exists(rows[0].substr(tab + 1))) << rows[0];
 }
 
 }  // namespace

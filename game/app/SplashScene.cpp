@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionFade.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "game/app/AppKeys.h"
 #include "game/app/LoadingScene.h"
 #include "game/app/NativeReceiver.h"
@@ -107,6 +108,8 @@ void SplashScene::nextScene(float) {
 }
 
 void SplashScene::resetUnfinishedTutorial() {
+    // Starting afresh is one action: a crash half way leaves the old progress whole.
+    engine::SettingsTransaction action;
     engine::SettingsStore* store = engine::SettingsStore::getInstance();
     store->setIntegerForKey(TutorialState::kStateKey, 0);
     store->setBoolForKey(TutorialState::kFureaiFinishedKey, false);

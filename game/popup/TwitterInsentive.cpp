@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "game/popup/PopupConstants.h"
 #include "game/popup/PopupManager.h"
 #include "game/user/UserData.h"
@@ -38,12 +39,17 @@ void addTwitterInsentive() {
     const bool freeSeed = config->getBool("twitter_insentive", "is_free_seed", nullptr);
     const int presentNum = config->getInt("twitter_insentive", "present_num", nullptr);
     UserData* user = UserData::getInstance();
+    // The reward and the mark that it was given, together: never twice, never lost.
+    engine::SettingsTransaction reward;
     if (freeSeed) {
         user->addFreeCoinNum(presentNum, true);
     } else {
         user->addChargeCoinNum(presentNum, true);
     }
     store->setBoolForKey(UserDataKeys::IS_SNS_TWITTER_POSTED, true);
+    if (!reward.commit()) {
+        return;
+    }
 
     const std::string coinName = LocalizedString(freeSeed ? "free_coin" : "gold_coin", "");
     PopupManager::getInstance()->showDelayPopup(

@@ -2,11 +2,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "engine/render/ArmatureDataManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionFade.h"
-#include "engine/platform/SettingsTransaction.h"
 #include "game/app/AppKeys.h"
 #include "game/app/LoadingScene.h"
 #include "game/app/NativeReceiver.h"

@@ -112,9 +112,7 @@ UserData* UserData::getInstance() {
 
 void UserData::destroyInstance() { instanceSlot().reset(); }
 
-bool UserData::hasInstance() {
-    return instanceSlot() != nullptr;
-}
+bool UserData::hasInstance() { return instanceSlot() != nullptr; }
 
 void UserData::load() {
     // A first run writes its starting collections as one action.

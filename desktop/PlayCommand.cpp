@@ -33,6 +33,8 @@ const char* const kPlayHelp =
     "       hamcage save COMMAND ...     inspect and edit a save (hamcage save --help)\n"
     "       hamcage data check [--assets DIR]\n"
     "                                    report broken references in the master data\n"
+    "       hamcage balance [options]    simulate days of play over the master data\n"
+    "                                    (hamcage balance --help)\n"
     "\n"
     "options:\n"
     "  --save-dir DIR     where the save is kept (default $XDG_DATA_HOME/hamcage)\n"

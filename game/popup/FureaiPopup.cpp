@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "engine/render/Armature.h"
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
@@ -564,6 +565,9 @@ void FureaiPopup::completeStroke() {
         if (tutorialFinished_) {
             // Friendliness grows only while the hamster may be petted, whatever reaches it.
             if (canPet_) {
+                // The point and the start of the wait reach the store together: a crash
+                // between them must not leave a point that can be earned again at once.
+                engine::SettingsTransaction action;
                 UserData* user = UserData::getInstance();
                 user->addPossessingHamsterFriendlyPoint(_ham_id, 1, true);
                 TrackingController::sendEventTracking(EVENT_FUREAI_COMPLETE);
@@ -778,6 +782,7 @@ void FureaiPopup::onBtnTwitter(engine::Ref*) {
 }
 
 void FureaiPopup::onFinishTutorial() {
+    engine::SettingsTransaction action;
     UserData* user = UserData::getInstance();
     user->addPossessingHamsterFriendlyPoint(_ham_id, 1, true);
     user->doneHamNadenade(_ham_id);

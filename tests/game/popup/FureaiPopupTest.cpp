@@ -347,6 +347,14 @@ TEST_F(FureaiPopupTest, BeforeThePettingTourTheCloseButtonWaitsForTheFirstStroke
     FureaiPopup::setTutorialStep(nullptr);
 }
 
+TEST_F(FureaiPopupTest, ThePettingTourIsRunByTheTutorialAsTheGameWiresIt) {
+    importPettingSave(20, 0, ",\n  \"is_finish_fureai_tutorial\": false");
+    ASSERT_NE(openCageAndPetting(), nullptr);
+    EXPECT_EQ(logCount("TutorialManager::runNextFureaiTutorial()"), 1);
+    stroke();
+    EXPECT_EQ(logCount("TutorialManager::runNextFureaiTutorial()"), 2);
+}
+
 TEST_F(FureaiPopupTest, TheBannersShowAndTheCageIconHidesWhileTheViewIsOpen) {
     useConfig(R"({"ad": {"is_show_main_icon": true, "is_show_header_banner": true,
                          "is_show_footer_banner": true}})");

@@ -5,6 +5,7 @@
 #include "game/app/NativeBridgeEntries.h"
 #include "game/platform/NativeEntries.h"
 #include "game/popup/FureaiPopup.h"
+#include "game/scene/album/AlbumScene.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/scene/items/ItemScene.h"
 #include "game/scene/layout/LayoutScene.h"
@@ -30,6 +31,8 @@ void AppScreens::registerAll() {
     navigator->registerScreen(SCREEN_NAME_LAYOUT, [](const ScreenArgs& args) {
         return LayoutScene::createScene(args.itemNo, args.openTab, args.askFood, args.cagePosition);
     });
+    navigator->registerScreen(
+        SCREEN_NAME_ALBUM, [](const ScreenArgs& args) { return AlbumScene::createScene(args.id); });
 
     // Not built yet: asking for one of these logs the call that will make it.
     navigator->registerPending(SCREEN_NAME_MENU, "MenuScene::createScene()");
@@ -40,7 +43,6 @@ void AppScreens::registerAll() {
                ")";
     });
     navigator->registerPending(SCREEN_NAME_HAM_DETAIL, "HamDetailScene::createScene(id)");
-    navigator->registerPending(SCREEN_NAME_ALBUM, "AlbumScene::createScene(id)");
     navigator->registerPending(SCREEN_NAME_ACTION_LIST, "ActionListScene::createScene(id)");
     navigator->setPurchasePopup(nullptr, "PurchasePopup::create()");
 

@@ -457,8 +457,8 @@ def badge(w, h, color, caption):
     return body, linear("g", top, bottom)
 
 
-def size_badge(w, h, caption):
-    color = "orange" if caption == "大" else "sky"
+def size_badge(w, h, caption, large):
+    color = "orange" if large else "sky"
     top, bottom, edge = palette(color)
     body = circle(w / 2, h / 2, min(w, h) / 2 - 2, fill="url(#g)", stroke="#fff", stroke_width=3)
     body += label(w / 2, h / 2, caption, w * 0.7, h * 0.7, h * 0.6, fill="#fff", stroke=edge)
@@ -491,3 +491,27 @@ def object_marker(w, h, disabled, large):
                                                           w / 2 + h * 0.22, h / 2),
                      stroke="#fff", stroke_width=5, stroke_linecap="round")
     return body, ""
+
+
+def tape(w, h):
+    """A strip of paper tape, a little see-through, with torn ends."""
+    teeth = 6
+    step = h / float(teeth)
+    left = " ".join("L %g %g" % (4 if i % 2 else 0, i * step) for i in range(teeth + 1))
+    right = " ".join("L %g %g" % (w - (4 if i % 2 else 0), h - i * step)
+                     for i in range(teeth + 1))
+    d = "M 0 0 %s %s Z" % (left, right)
+    body = path(d, fill="#f3e3b0", opacity=0.85, stroke="#c8a860", stroke_width=1.5)
+    body += rect(8, h * 0.2, w - 16, h * 0.18, fill="#fff", opacity=0.35)
+    return body, ""
+
+
+def check_box(w, h, part):
+    """The album's check box: the empty box, or the tick drawn over it."""
+    if part == "mark":
+        return path("M %g %g L %g %g L %g %g" % (w * 0.2, h * 0.5, w * 0.42, h * 0.74,
+                                                 w * 0.82, h * 0.22),
+                    fill="none", stroke="#e8443a", stroke_width=max(4, w * 0.14),
+                    stroke_linecap="round", stroke_linejoin="round"), ""
+    return (rect(3, 3, w - 6, h - 6, rx=8, fill="#fff", stroke="#b8325f", stroke_width=4)
+            + rect(8, 8, w - 16, (h - 16) * 0.35, rx=4, fill="#ffe3ee", opacity=0.8)), ""

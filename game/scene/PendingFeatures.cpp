@@ -6,6 +6,7 @@
 #include "game/popup/BuyConfirmPopup.h"
 #include "game/popup/FillFoodPopup.h"
 #include "game/scene/ItemPurchase.h"
+#include "game/scene/cage/CageBackgroundAnimals.h"
 
 namespace {
 
@@ -53,12 +54,12 @@ void PendingFeatures::runCameraCapture(engine::Node*) {
     engine::log("pending: MainScene camera capture");
 }
 
-void PendingFeatures::startOutsideAnimals(engine::Node*) {
-    engine::log("pending: MainScene::createOutsideAnimals(cage layer)");
+void PendingFeatures::startOutsideAnimals(engine::Node* cageLayer) {
+    CageBackgroundAnimals::createBgAnimations(cageLayer);
 }
 
-void PendingFeatures::createNuko(engine::Node*, int catType) {
-    engine::log("pending: MainScene::createNuko(cat type %d)", catType);
+void PendingFeatures::createNuko(engine::Node* cageLayer, int catType) {
+    CageBackgroundAnimals::createNuko(cageLayer, catType);
 }
 
 void PendingFeatures::createNewsIcons(engine::Node*) {

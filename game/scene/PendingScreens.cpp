@@ -4,6 +4,9 @@
 #include "game/scene/ItemScene.h"
 #include "game/scene/LayoutScene.h"
 #include "game/scene/ShopScene.h"
+#include "game/scene/action/ActionListScene.h"
+#include "game/scene/library/HamDetailScene.h"
+#include "game/scene/library/HamListScene.h"
 
 namespace {
 
@@ -23,20 +26,19 @@ engine::RefPtr<engine::Scene> PendingScreens::createHelpScene() {
 }
 
 engine::RefPtr<engine::Scene> PendingScreens::createHamListScene(bool restoreScroll) {
-    return notBuilt(restoreScroll ? "HamListScene::createScene(true)"
-                                  : "HamListScene::createScene(false)");
+    return HamListScene::createScene(restoreScroll);
 }
 
-engine::RefPtr<engine::Scene> PendingScreens::createHamDetailScene(int) {
-    return notBuilt("HamDetailScene::createScene(id)");
+engine::RefPtr<engine::Scene> PendingScreens::createHamDetailScene(int hamsterId) {
+    return HamDetailScene::createScene(hamsterId);
 }
 
 engine::RefPtr<engine::Scene> PendingScreens::createAlbumScene(int) {
     return notBuilt("AlbumScene::createScene(id)");
 }
 
-engine::RefPtr<engine::Scene> PendingScreens::createActionListScene(int) {
-    return notBuilt("ActionListScene::createScene(id)");
+engine::RefPtr<engine::Scene> PendingScreens::createActionListScene(int hamsterId) {
+    return ActionListScene::createScene(hamsterId);
 }
 
 engine::RefPtr<engine::Scene> PendingScreens::createShopScene(int tab, bool capacityMessage,

@@ -4,7 +4,7 @@
 #include "game/scene/ItemScene.h"
 #include "game/scene/LayoutScene.h"
 #include "game/scene/ShopScene.h"
-#include "game/scene/action/ActionListScene.h"
+#include "game/scene/library/ActionListScene.h"
 #include "game/scene/library/HamDetailScene.h"
 #include "game/scene/library/HamListScene.h"
 

@@ -21,7 +21,7 @@
 #include "game/platform/TrackingController.h"
 #include "game/scene/PendingFeatures.h"
 #include "game/scene/PendingScreens.h"
-#include "game/scene/action/ActionListScene.h"
+#include "game/scene/library/ActionListScene.h"
 #include "game/scene/library/HamDetailScene.h"
 #include "game/scene/library/HamNameEditor.h"
 #include "game/scene/library/LibraryConstants.h"

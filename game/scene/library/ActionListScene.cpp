@@ -1,4 +1,4 @@
-#include "game/scene/action/ActionListScene.h"
+#include "game/scene/library/ActionListScene.h"
 
 #include <cmath>
 

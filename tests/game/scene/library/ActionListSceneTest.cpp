@@ -12,7 +12,7 @@
 #include "game/platform/MessageManager.h"
 #include "game/popup/ActionDetailPopup.h"
 #include "game/popup/CustomPageView.h"
-#include "game/scene/action/ActionListScene.h"
+#include "game/scene/library/ActionListScene.h"
 #include "game/scene/library/LibraryConstants.h"
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"

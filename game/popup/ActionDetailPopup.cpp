@@ -39,7 +39,8 @@ constexpr int kRequestCodeLine = 102;
 constexpr int kRequestCodeInstagram = 104;
 
 int actionCount(int hamsterId) {
-    return static_cast<int>(DataTable::getInstance()->getHamsterActionListDataList(hamsterId).size());
+    return static_cast<int>(
+        DataTable::getInstance()->getHamsterActionListDataList(hamsterId).size());
 }
 
 bool isSeen(int hamsterId, int number) {

@@ -52,10 +52,10 @@ struct OutsideScene {
     int birdTag;
     int catTag;
 };
-const OutsideScene kLeftScene{{398, 894}, {216, 1100}, {432, 808}, false, 3, 3,
-                              Animals::kLeftBirdTag, Animals::kLeftCatTag};
-const OutsideScene kRightScene{{1604, 894}, {1756, 1108}, {1518, 808}, true, 10, 5,
-                               Animals::kRightBirdTag, Animals::kRightCatTag};
+const OutsideScene kLeftScene{{398, 894}, {216, 1100},           {432, 808},          false, 3,
+                              3,          Animals::kLeftBirdTag, Animals::kLeftCatTag};
+const OutsideScene kRightScene{{1604, 894}, {1756, 1108},           {1518, 808},          true, 10,
+                               5,           Animals::kRightBirdTag, Animals::kRightCatTag};
 
 RefPtr<engine::Sprite> part(const std::string& picture, const engine::Vec2& position) {
     RefPtr<engine::Sprite> sprite = engine::Sprite::create(getFilePath(picture));
@@ -99,7 +99,8 @@ void flyAway(engine::Node* cageLayer, int birdTag, const engine::Vec2& target) {
     if (!bird) {
         return;
     }
-    bird->runAction(engine::RepeatForever::create(frames(kBirdFormat, {1, 2, 3, 2}, kFrameSeconds)));
+    bird->runAction(
+        engine::RepeatForever::create(frames(kBirdFormat, {1, 2, 3, 2}, kFrameSeconds)));
     bird->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::MoveTo::create(kFlightSeconds, target),
                               engine::ScaleTo::create(kFlightSeconds, 0.0f)),
@@ -161,32 +162,31 @@ void CageBackgroundAnimals::createNuko(engine::Node* cageLayer, int catType) {
 RefPtr<engine::Sequence> CageBackgroundAnimals::createHeadAction(engine::Node* head, int catType) {
     auto a = [catType] { return frames(kHeadFormat, {1, 0}, 0.5f, catType); };
     auto b = [catType] { return frames(kHeadFormat, {2, 0}, 1.0f, catType); };
-    return loop({turn(2, 15),  wait(1),       turn(1, -30), wait(1),   a(),     wait(0.5f),
-                 b(),          wait(3),       b(),          turn(3, -15), wait(0.5f),
-                 turn(0.5f, 15), a(),         wait(2),      a(),       b(),     wait(3),
-                 b(),          wait(0.5f),    turn(0.5f, 15), wait(1)},
-                [head, catType] { onFinishHeadAction(head, catType); });
+    return loop(
+        {turn(2, 15), wait(1),      turn(1, -30), wait(1),        a(),    wait(0.5f), b(), wait(3),
+         b(),         turn(3, -15), wait(0.5f),   turn(0.5f, 15), a(),    wait(2),    a(), b(),
+         wait(3),     b(),          wait(0.5f),   turn(0.5f, 15), wait(1)},
+        [head, catType] { onFinishHeadAction(head, catType); });
 }
 
 RefPtr<engine::Sequence> CageBackgroundAnimals::createBodyAction(engine::Node* bodyLayer) {
     return loop({rise(0.1f, -500), wait(30), rise(5, 700), wait(20), rise(5, -200), rise(6, 150),
-                 wait(20), rise(10, 50), wait(20), rise(2, -50), wait(20), rise(5, -150),
-                 wait(10)},
+                 wait(20), rise(10, 50), wait(20), rise(2, -50), wait(20), rise(5, -150), wait(10)},
                 [bodyLayer] { onFinishBodyAction(bodyLayer); });
 }
 
 RefPtr<engine::Sequence> CageBackgroundAnimals::createRightHandAction(engine::Node* hand) {
-    return loop({wait(15), rise(0.5f, 200), rise(5, -200), wait(10), turn(0.1f, -15),
-                 rise(2, 150), rise(0.5f, -150), wait(15), turn(0.5f, 30), rise(0.3f, 300),
-                 rise(0.3f, -300), turn(0.2f, -15), wait(10)},
+    return loop({wait(15), rise(0.5f, 200), rise(5, -200), wait(10), turn(0.1f, -15), rise(2, 150),
+                 rise(0.5f, -150), wait(15), turn(0.5f, 30), rise(0.3f, 300), rise(0.3f, -300),
+                 turn(0.2f, -15), wait(10)},
                 [hand] { onFinishRightHandAction(hand); });
 }
 
 RefPtr<engine::Sequence> CageBackgroundAnimals::createLeftHandAction(engine::Node* hand) {
-    return loop({wait(10), rise(0.5f, 220), rise(10, -220), wait(10), turn(0.3f, 15),
-                 rise(3, 200), rise(1, -200), wait(20), rise(0.2f, 300), rise(0.2f, -300),
-                 turn(0.2f, -15), wait(10)},
-                [hand] { onFinishLeftHandAction(hand); });
+    return loop(
+        {wait(10), rise(0.5f, 220), rise(10, -220), wait(10), turn(0.3f, 15), rise(3, 200),
+         rise(1, -200), wait(20), rise(0.2f, 300), rise(0.2f, -300), turn(0.2f, -15), wait(10)},
+        [hand] { onFinishLeftHandAction(hand); });
 }
 
 RefPtr<engine::Sequence> CageBackgroundAnimals::createTailAction(engine::Node* tail) {
@@ -221,8 +221,7 @@ void CageBackgroundAnimals::onFinishTailAction(engine::Node* tail) {
 void CageBackgroundAnimals::createBgAnimations(engine::Node* cageLayer) {
     for (const OutsideScene& scene : {kLeftScene, kRightScene}) {
         const bool withCat = lrand48() % 2 == 1;
-        const float waitSeconds =
-            static_cast<float>(scene.waitBase + lrand48() % scene.waitSpread);
+        const float waitSeconds = static_cast<float>(scene.waitBase + lrand48() % scene.waitSpread);
         createBgAnimationsCatAndBird(cageLayer, scene.birdStart, scene.birdTarget,
                                      scene.catPosition, scene.mirrored, withCat, waitSeconds,
                                      scene.birdTag, scene.catTag);
@@ -231,12 +230,13 @@ void CageBackgroundAnimals::createBgAnimations(engine::Node* cageLayer) {
 
 void CageBackgroundAnimals::createBgAnimationsCatAndBird(
     engine::Node* cageLayer, const engine::Vec2& birdStart, const engine::Vec2& birdTarget,
-    const engine::Vec2& catPosition, bool mirrored, bool withCat, float catWaitSeconds,
-    int birdTag, int catTag) {
+    const engine::Vec2& catPosition, bool mirrored, bool withCat, float catWaitSeconds, int birdTag,
+    int catTag) {
     if (!cageLayer) {
         return;
     }
-    if (RefPtr<engine::Sprite> bird = engine::Sprite::create(getFilePath(formatString(kBirdFormat, 0)))) {
+    if (RefPtr<engine::Sprite> bird =
+            engine::Sprite::create(getFilePath(formatString(kBirdFormat, 0)))) {
         bird->setFlippedX(mirrored);
         bird->setPosition(birdStart);
         cageLayer->addChild(bird, kOutsideZ, birdTag);

@@ -53,7 +53,8 @@ std::string cheekPouchLine() {
     if (count <= 0) {
         return std::string();
     }
-    const HamCheekPouchData* line = data->getHamCheekPouchData(engine::Random::uniformInt(1, count));
+    const HamCheekPouchData* line =
+        data->getHamCheekPouchData(engine::Random::uniformInt(1, count));
     return line ? line->text : std::string();
 }
 
@@ -148,7 +149,8 @@ void HamDetailScene::setPicture(engine::Node* content, const HamsterData& hamste
 }
 
 void HamDetailScene::createName(engine::Node* layout) {
-    const PossessingHamsterData* record = UserData::getInstance()->getPossessingHamsterData(hamsterId_);
+    const PossessingHamsterData* record =
+        UserData::getInstance()->getPossessingHamsterData(hamsterId_);
     const std::string name = record ? record->name : std::string();
     nameLabel_ = setText(layout, kNodeName, name);
     engine::Node* plate = NodeLookup::seekNodeByName(layout, kNodeNameBase);
@@ -173,14 +175,16 @@ void HamDetailScene::setTexts(engine::Node* content, const HamsterData& hamster)
 void HamDetailScene::setStars(engine::Node* content, const HamsterData& hamster) {
     const int stars = std::min(hamster.gachaRank, kRankStars);
     for (int k = 1; k <= stars; ++k) {
-        if (engine::Node* star = NodeLookup::seekNodeByName(content, formatString(kNodeRankFormat, k))) {
+        if (engine::Node* star =
+                NodeLookup::seekNodeByName(content, formatString(kNodeRankFormat, k))) {
             star->setVisible(true);
         }
     }
 }
 
 void HamDetailScene::setFriendliness(engine::Node* content) {
-    const PossessingHamsterData* record = UserData::getInstance()->getPossessingHamsterData(hamsterId_);
+    const PossessingHamsterData* record =
+        UserData::getInstance()->getPossessingHamsterData(hamsterId_);
     const int v = record ? record->friendliness : 0;
     if (auto* bar = NodeLookup::seekByName<engine::ui::LoadingBar>(content, kNodeFriendlyBar)) {
         bar->setPercent(friendlinessPercent(v));

@@ -133,8 +133,7 @@ engine::RefPtr<engine::ui::Widget> HamListCell::create(const HamsterData& hamste
         const PossessingHamsterData* record = user->getPossessingHamsterData(id);
         const std::string shown = owned && record ? record->name : kUnknownName;
         edit = HamNameEditor::createEditBox(
-            name,
-            engine::Size(size.width + kNameBoxExtraWidth, size.height + kNameBoxExtraHeight),
+            name, engine::Size(size.width + kNameBoxExtraWidth, size.height + kNameBoxExtraHeight),
             owned ? shown : std::string(), options.nameDelegate);
         name->setString(shown);
         if (edit) {

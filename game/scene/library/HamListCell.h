@@ -23,8 +23,8 @@ class Widget;
 class HamListCell {
 public:
     enum Button { BUTTON_DETAIL, BUTTON_ALBUM, BUTTON_ACTION };
-    using ButtonHandler = std::function<void(Button button, int hamsterId,
-                                             engine::ui::Widget* sender)>;
+    using ButtonHandler =
+        std::function<void(Button button, int hamsterId, engine::ui::Widget* sender)>;
 
     struct Options {
         bool tutorialOver = true;

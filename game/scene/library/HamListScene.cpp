@@ -78,8 +78,8 @@ bool HamListScene::init(bool restoreScroll) {
         return false;
     }
     restoreScroll_ = restoreScroll;
-    tutorialState_ = engine::SettingsStore::getInstance()->getIntegerForKey(
-        AppKeys::TUTORIAL_STATE, 0);
+    tutorialState_ =
+        engine::SettingsStore::getInstance()->getIntegerForKey(AppKeys::TUTORIAL_STATE, 0);
     LibraryScreenFrame::addCommonFrame(this, SCREEN_NAME_HAM_LIST, TRANSITION_MENU);
     return createList();
 }
@@ -223,7 +223,8 @@ void HamListScene::onCellButton(HamListCell::Button button, int hamsterId,
 }
 
 void HamListScene::editBoxTextChanged(engine::ui::EditBox* editBox, const std::string& text) {
-    const auto* hamster = editBox ? static_cast<const HamsterData*>(editBox->getUserData()) : nullptr;
+    const auto* hamster =
+        editBox ? static_cast<const HamsterData*>(editBox->getUserData()) : nullptr;
     if (!hamster) {
         return;
     }

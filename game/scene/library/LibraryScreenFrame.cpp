@@ -13,7 +13,8 @@
 using namespace LibraryConstants;
 
 void LibraryScreenFrame::addCommonFrame(engine::Node* screen, int screenName, int backTransition) {
-    if (engine::RefPtr<engine::Sprite> banner = engine::Sprite::create(getFilePath(kBannerPicture))) {
+    if (engine::RefPtr<engine::Sprite> banner =
+            engine::Sprite::create(getFilePath(kBannerPicture))) {
         banner->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
         banner->setPosition(engine::Vec2::ZERO);
         screen->addChild(banner, kBannerZ, kBannerTag);

@@ -27,8 +27,8 @@ constexpr int kDumps = 66;
 // cat stays away and the birds sit alone.
 class CageAnimalsScriptTest : public ::testing::Test {
 protected:
-    static constexpr long kDay = 1500030000;           // 11:00 UTC
-    static constexpr long kNight = kDay + 12 * 3600;   // 23:00 UTC
+    static constexpr long kDay = 1500030000;          // 11:00 UTC
+    static constexpr long kNight = kDay + 12 * 3600;  // 23:00 UTC
 
     // Where each animal node is in every dump: tag -> one position a dump (absent: none).
     using Track = std::map<int, std::vector<std::vector<double>>>;
@@ -54,8 +54,8 @@ protected:
             rapidjson::Document dump;
             dump.Parse(text.str().c_str());
             EXPECT_FALSE(dump.HasParseError()) << name;
-            for (int tag : {kCatBodyLayerTag, kRightBirdTag, kRightCatTag, kLeftBirdTag,
-                            kLeftCatTag}) {
+            for (int tag :
+                 {kCatBodyLayerTag, kRightBirdTag, kRightCatTag, kLeftBirdTag, kLeftCatTag}) {
                 track[tag].emplace_back();
             }
             collect(dump, i, track);

@@ -142,8 +142,8 @@ TEST_F(CageBackgroundAnimalsTest, ACatOutsideWaitsThenScaresTheBirdAway) {
     const engine::Vec2 target(216, 1100);
     Animals::createBgAnimationsCatAndBird(cageLayer_, start, target, {432, 808}, true, true, 3.0f,
                                           Animals::kLeftBirdTag, Animals::kLeftCatTag);
-    Animals::createBgAnimationsCatAndBird(cageLayer_, {1604, 894}, {1756, 1108}, {1518, 808},
-                                          false, false, 10.0f, Animals::kRightBirdTag,
+    Animals::createBgAnimationsCatAndBird(cageLayer_, {1604, 894}, {1756, 1108}, {1518, 808}, false,
+                                          false, 10.0f, Animals::kRightBirdTag,
                                           Animals::kRightCatTag);
     auto* bird = dynamic_cast<engine::Sprite*>(cageLayer_->getChildByTag(Animals::kLeftBirdTag));
     auto* cat = dynamic_cast<engine::Sprite*>(cageLayer_->getChildByTag(Animals::kLeftCatTag));

@@ -166,10 +166,11 @@ TEST_F(ActionListSceneTest, OpeningAPageClearsOnlyItsOwnNewMark) {
 }
 
 TEST_F(ActionListSceneTest, APageShowsThreeDescriptionLinesAndATweetTakesTheBonusMarkAway) {
-    writeDataFile("hamster_action_list_data_list.txt",
-                  joinLines({"0\t901\t5\t1\tham05_act_01.png\tact_unknown.png\tone\\ntwo\\nthree\\nfour",
-                             "0\t902\t5\t2\tham05_act_02.png\tact_unknown.png\tonly",
-                             "0\t903\t5\t3\tham05_act_03.png\tact_unknown.png\tx"}));
+    writeDataFile(
+        "hamster_action_list_data_list.txt",
+        joinLines({"0\t901\t5\t1\tham05_act_01.png\tact_unknown.png\tone\\ntwo\\nthree\\nfour",
+                   "0\t902\t5\t2\tham05_act_02.png\tact_unknown.png\tonly",
+                   "0\t903\t5\t3\tham05_act_03.png\tact_unknown.png\tx"}));
     reloadMasterData();
     for (int number : {1, 2, 3}) {
         see(kHamster, number, false);

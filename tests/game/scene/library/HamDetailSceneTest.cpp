@@ -45,8 +45,8 @@ protected:
         }
         return formatString("%d\t%d\t%s\t%s\t%g\t%s\t%s\t%s\t%s\t%s\t0\t%d\t%s", h.number,
                             h.hamsterId, h.icon.c_str(), frames.c_str(), h.frameDelay,
-                            h.kind.c_str(), h.name.c_str(), h.personality.c_str(),
-                            h.likes.c_str(), h.build.c_str(), rank, h.extraText.c_str());
+                            h.kind.c_str(), h.name.c_str(), h.personality.c_str(), h.likes.c_str(),
+                            h.build.c_str(), rank, h.extraText.c_str());
     }
 };
 
@@ -72,7 +72,8 @@ TEST_F(HamDetailSceneTest, TheProfileShowsTheHamstersTextsItsStarsAndItsFriendli
         SCOPED_TRACE(c.rank);
         writeDataFile("hamster_data_list.txt", rowWithRank(master, c.rank));
         reloadMasterData();
-        user()->addPossessingHamsterFriendlyPoint(5, 40 - user()->getPossessingHamsterData(5)->friendliness, true);
+        user()->addPossessingHamsterFriendlyPoint(
+            5, 40 - user()->getPossessingHamsterData(5)->friendliness, true);
         ASSERT_NE(openDetail(5), nullptr);
         EXPECT_EQ(text(kNodeName), user()->getPossessingHamsterData(5)->name);
         EXPECT_EQ(text(kNodeKind), master.kind);

@@ -30,10 +30,11 @@ protected:
         ASSERT_EQ(run("save import --save-dir " + dir_ + "/save " + sources +
                       "saves/three_hamsters.json"),
                   0);
-        ASSERT_EQ(run("--save-dir " + dir_ + "/save --no-java --lang ja --seed 7 --headless --now " +
-                      std::to_string(kStart) + " --out-dir " + dir_ + "/out --script " + sources +
-                      "scripts/library_walk.txt"),
-                  0);
+        ASSERT_EQ(
+            run("--save-dir " + dir_ + "/save --no-java --lang ja --seed 7 --headless --now " +
+                std::to_string(kStart) + " --out-dir " + dir_ + "/out --script " + sources +
+                "scripts/library_walk.txt"),
+            0);
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -86,11 +87,12 @@ protected:
     static std::vector<const rapidjson::Value*> named(const rapidjson::Value& root,
                                                       const std::string& name) {
         std::vector<const rapidjson::Value*> found;
-        collect(root,
-                [&](const rapidjson::Value& n) {
-                    return n.HasMember("name") && name == n["name"].GetString();
-                },
-                found);
+        collect(
+            root,
+            [&](const rapidjson::Value& n) {
+                return n.HasMember("name") && name == n["name"].GetString();
+            },
+            found);
         return found;
     }
     // Whether the dumped scene holds the screen of `tag`.

@@ -129,7 +129,7 @@ bool HamListScene::createList() {
             ++next;
         }
     }
-    BackEventController::setBackEventLisner(this, TRANSITION_MENU);
+    // The back key was bound with the screen's frame: one binding, one screen change.
     return true;
 }
 

@@ -265,3 +265,19 @@ TEST_F(HamListSceneTest, TheNewMarkWigglesOnHamstersWithActionsNotLookedAtAndThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HamListSceneTest, TheBackKeyLeadsToTheMenuOnce) {
+    ASSERT_NE(openList(), nullptr);
+    const size_t before = logLines().size();
+    driver().pressBack();
+    driver().runFrames(2);
+    int menuCalls = 0;
+    for (size_t i = before; i < logLines().size(); ++i) {
+        menuCalls += logLines()[i].find("MenuScene::createScene") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(menuCalls, 1);
+}
+
+}  // namespace

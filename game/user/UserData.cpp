@@ -116,6 +116,10 @@ void UserData::destroyInstance() {
     instanceSlot().reset();
 }
 
+bool UserData::hasInstance() {
+    return instanceSlot() != nullptr;
+}
+
 void UserData::load() {
     loadScalars();
     clearRecords();

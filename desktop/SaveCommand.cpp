@@ -22,8 +22,8 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/data/DataChecker.h"
 #include "game/data/DataTable.h"
+#include "game/user/TimeManager.h"
 #include "game/user/UserData.h"
-#include "game/util/TimeManager.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/NodeLookup.h"
 #include "engine/ui/Text.h"
-#include "game/app/BackEventController.h"
+#include "game/scene/common/BackEventController.h"
 #include "game/data/DataTable.h"
 #include "game/data/HamsterActionListData.h"
 #include "game/data/HamsterData.h"

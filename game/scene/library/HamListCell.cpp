@@ -15,7 +15,7 @@
 #include "engine/ui/NodeLookup.h"
 #include "engine/ui/Text.h"
 #include "game/data/HamsterData.h"
-#include "game/scene/FrameLoop.h"
+#include "game/scene/common/FrameLoop.h"
 #include "game/scene/library/HamNameEditor.h"
 #include "game/scene/library/LibraryConstants.h"
 #include "game/user/PossessingHamsterData.h"

@@ -3,40 +3,36 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/NodeLookup.h"
 #include "engine/ui/Text.h"
-#include "game/app/AppKeys.h"
-#include "game/app/BackEventController.h"
-#include "game/app/SceneChange.h"
 #include "game/data/ActionData.h"
 #include "game/data/DataTable.h"
 #include "game/data/HamsterData.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/TrackingController.h"
-#include "game/scene/PendingFeatures.h"
-#include "game/scene/PendingScreens.h"
-#include "game/scene/library/ActionListScene.h"
-#include "game/scene/library/HamDetailScene.h"
+#include "game/scene/common/BackEventController.h"
 #include "game/scene/library/HamNameEditor.h"
 #include "game/scene/library/LibraryConstants.h"
 #include "game/scene/library/LibraryScreenFrame.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
+#include "game/util/TutorialState.h"
 
 using engine::ui::NodeLookup;
 using namespace LibraryConstants;
 
 namespace {
 
-constexpr int kShopHamsterTab = 2;
 // The tutorial's visit: its hamster is the one the tour follows into the album.
 constexpr int kTutorialActionId = 385;
 
@@ -45,8 +41,8 @@ int tutorialHamsterId() {
     return action && !action->hamsters.empty() ? action->hamsters.front() : 0;
 }
 
-void pointAtAlbumButton(engine::ui::Button*) {
-    engine::log("pending: TutorialManager::createAlbumBtnPointing(album button)");
+void pointAtAlbumButton(engine::ui::Button* button) {
+    TutorialManager::getInstance()->createAlbumBtnPointing(button);
 }
 
 bool movedAtMostSlop(const engine::ui::Widget* widget) {
@@ -78,14 +74,13 @@ bool HamListScene::init(bool restoreScroll) {
         return false;
     }
     restoreScroll_ = restoreScroll;
-    tutorialState_ =
-        engine::SettingsStore::getInstance()->getIntegerForKey(AppKeys::TUTORIAL_STATE, 0);
+    tutorialState_ = TutorialState::getState();
     LibraryScreenFrame::addCommonFrame(this, SCREEN_NAME_HAM_LIST, TRANSITION_MENU);
     return createList();
 }
 
 bool HamListScene::isTutorialOver() const {
-    return tutorialState_ == AppKeys::TUTORIAL_STATE_FINISHED;
+    return TutorialState::isFinished(tutorialState_);
 }
 
 // --- Building --------------------------------------------------------------------------------
@@ -199,8 +194,7 @@ void HamListScene::onGachaBannerTouched(engine::ui::Widget* banner) {
         return;
     }
     AudioManager::getInstance()->playSE(SE_ON_BTN);
-    changeScene(PendingScreens::createShopScene(kShopHamsterTab, false, false),
-                kSceneChangeSeconds);
+    ScreenNavigator::getInstance()->goTo(SCREEN_NAME_SHOP, ScreenArgs::shop(SHOP_TAB_HAMSTER));
 }
 
 void HamListScene::onCellButton(HamListCell::Button button, int hamsterId,
@@ -209,17 +203,8 @@ void HamListScene::onCellButton(HamListCell::Button button, int hamsterId,
         return;
     }
     AudioManager::getInstance()->playSE(SE_ON_BTN);
-    switch (button) {
-        case HamListCell::BUTTON_DETAIL:
-            changeScene(HamDetailScene::createScene(hamsterId), kSceneChangeSeconds);
-            break;
-        case HamListCell::BUTTON_ALBUM:
-            changeScene(PendingScreens::createAlbumScene(hamsterId), kSceneChangeSeconds);
-            break;
-        case HamListCell::BUTTON_ACTION:
-            changeScene(ActionListScene::createScene(hamsterId), kSceneChangeSeconds);
-            break;
-    }
+    const int screens[] = {SCREEN_NAME_HAM_DETAIL, SCREEN_NAME_ALBUM, SCREEN_NAME_ACTION_LIST};
+    ScreenNavigator::getInstance()->goTo(screens[button], ScreenArgs::hamster(hamsterId));
 }
 
 void HamListScene::editBoxTextChanged(engine::ui::EditBox* editBox, const std::string& text) {
@@ -254,7 +239,7 @@ void HamListScene::onEnterTransitionDidFinish() {
         AdManager::getInstance()->showFooterBanner(true);
         AdManager::getInstance()->showAdHeaderBtnSide(true);
     } else {
-        PendingFeatures::runNextTutorial();
+        TutorialManager::getInstance()->runNextTutorial();
     }
     scheduleUpdate();
 }

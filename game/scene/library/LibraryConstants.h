@@ -97,7 +97,6 @@ constexpr float kNameBoxExtraHeight = 10.0f;
 constexpr int kRankStars = 5;
 
 // --- Timings --------------------------------------------------------------------------------
-constexpr float kSceneChangeSeconds = 0.5f;
 constexpr float kNewMarkRefreshSeconds = 1.0f;
 constexpr float kNewMarkTurnSeconds = 0.2f;
 constexpr float kNewMarkPauseSeconds = 2.0f;

@@ -4,7 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LayoutLoader.h"
-#include "game/app/BackEventController.h"
+#include "game/scene/common/BackEventController.h"
 #include "game/scene/library/LibraryConstants.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MoveTiledSprite.h"

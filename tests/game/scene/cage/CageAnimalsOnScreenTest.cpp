@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "game/scene/MainScene.h"
-#include "game/scene/cage/CageBackgroundAnimals.h"
+#include "game/scene/cage/MainScene.h"
+#include "game/scene/cage/CageOutsideAnimals.h"
 #include "game/user/UserData.h"
 #include "support/CageFixture.h"
 
 namespace {
 
-using Animals = CageBackgroundAnimals;
+using Animals = CageOutsideAnimals;
 
 class CageAnimalsOnScreenTest : public CageFixture {};
 

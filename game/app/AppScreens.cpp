@@ -4,6 +4,8 @@
 
 #include "game/app/NativeBridgeEntries.h"
 #include "game/platform/NativeEntries.h"
+#include "game/popup/FureaiPopup.h"
+#include "game/scene/album/AlbumScene.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/scene/items/ItemScene.h"
 #include "game/scene/layout/LayoutScene.h"
@@ -11,6 +13,7 @@
 #include "game/scene/library/HamDetailScene.h"
 #include "game/scene/library/HamListScene.h"
 #include "game/scene/shop/ShopScene.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/ScreenNavigator.h"
 
@@ -40,13 +43,16 @@ void AppScreens::registerAll() {
     navigator->registerScreen(SCREEN_NAME_ACTION_LIST, [](const ScreenArgs& args) {
         return ActionListScene::createScene(args.id);
     });
+    navigator->registerScreen(
+        SCREEN_NAME_ALBUM, [](const ScreenArgs& args) { return AlbumScene::createScene(args.id); });
 
     // Not built yet: asking for one of these logs the call that will make it.
     navigator->registerPending(SCREEN_NAME_MENU, "MenuScene::createScene()");
     navigator->registerPending(SCREEN_NAME_HELP, "HelpScene::createScene()");
     navigator->registerPending(SCREEN_NAME_HELP_DETAIL, "HelpDetailScene::createScene(page)");
-    navigator->registerPending(SCREEN_NAME_ALBUM, "AlbumScene::createScene(id)");
     navigator->setPurchasePopup(nullptr, "PurchasePopup::create()");
 
     NativeEntries::setChangeLodingScene(&changeLodingScene);
+    // The petting tour runs in the tutorial, above the popups: the petting view calls it here.
+    FureaiPopup::setTutorialStep([] { TutorialManager::getInstance()->runNextFureaiTutorial(); });
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Director.h"
@@ -13,10 +14,13 @@
 #include "game/data/DataTable.h"
 #include "game/data/HamsterData.h"
 #include "game/popup/ShopConstants.h"
-#include "game/scene/shop/ShopScene.h"
+#include "game/scene/album/AlbumConstants.h"
+#include "game/scene/album/AlbumScene.h"
+#include "game/scene/library/ActionListScene.h"
 #include "game/scene/library/HamDetailScene.h"
 #include "game/scene/library/HamListScene.h"
 #include "game/scene/library/LibraryConstants.h"
+#include "game/scene/shop/ShopScene.h"
 #include "game/user/PossessingHamsterData.h"
 #include "game/user/UserData.h"
 #include "support/LibraryFixture.h"
@@ -278,6 +282,46 @@ TEST_F(HamListSceneTest, TheBackKeyLeadsToTheMenuOnce) {
         menuCalls += logLines()[i].find("MenuScene::createScene") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(menuCalls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HamListSceneTest, EachButtonOfACellOpensItsScreenForThatHamster) {
+    struct Case {
+        const char* button;
+        std::function<int()> shownHamster;
+    };
+    const Case cases[] = {
+        {kNodeDetailButton,
+         [this] {
+             auto* s = screenOf<HamDetailScene>(kHamDetailLayerTag);
+             return s ? s->getHamsterId() : 0;
+         }},
+        {kNodeAlbumButton,
+         [this] {
+             auto* s = screenOf<AlbumScene>(AlbumConstants::kAlbumLayerTag);
+             return s ? s->getHamsterId() : 0;
+         }},
+        {kNodeActionButton,
+         [this] {
+             auto* s = screenOf<ActionListScene>(kActionListLayerTag);
+             return s ? s->getHamsterId() : 0;
+         }},
+    };
+    // The first owned hamster of a new save sits in the first rows.
+    const int id = user()->getHaveHamIds().front();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_NE(openList(), nullptr);
+        engine::Node* cell = hamsterCells()[id - 1];
+        listView()->jumpToPercentVertical(100.0f * (id / 2) / 7);
+        driver().runFrames(2);
+        touch().tap(button(cell, c.button));
+        driver().runSeconds(1.0);
+        EXPECT_EQ(c.shownHamster(), id);
+    }
 }
 
 }  // namespace

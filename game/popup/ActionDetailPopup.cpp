@@ -32,6 +32,7 @@ namespace {
 
 constexpr const char* kLayout = "PopupActionDetail.csb";
 constexpr const char* kHamsterFormat = "Hamster/%s";
+constexpr const char* kTwitterBonusPicture = "Common/icon_tw_bonus.png";
 constexpr int kDescriptionLines = 3;
 constexpr int kSnsTextNumber = 4;
 constexpr int kRequestCodeFacebook = 101;
@@ -148,6 +149,10 @@ engine::RefPtr<engine::ui::Layout> ActionDetailPopup::createView(int number) {
         }
     }
     bindShares(layout.get(), *action);
+    // The mark's words are drawn in the player's language.
+    if (auto* bonus = NodeLookup::seekByName<engine::ui::ImageView>(layout.get(), "img_get")) {
+        bonus->loadTexture(getFilePath(kTwitterBonusPicture));
+    }
     if (engine::SettingsStore::getInstance()->getBoolForKey(UserDataKeys::IS_SNS_TWITTER_POSTED,
                                                             false)) {
         hideTwitterBonus(layout.get());

@@ -10,12 +10,12 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/NodeLookup.h"
 #include "engine/ui/Text.h"
-#include "game/scene/common/BackEventController.h"
 #include "game/data/DataTable.h"
 #include "game/data/HamCheekPouchData.h"
 #include "game/data/HamsterData.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/TrackingController.h"
+#include "game/scene/common/BackEventController.h"
 #include "game/scene/common/FrameLoop.h"
 #include "game/scene/library/HamNameEditor.h"
 #include "game/scene/library/LibraryConstants.h"
@@ -122,6 +122,10 @@ void HamDetailScene::createView() {
     createName(layout.get());
     setImage(content, kNodeProfileBack, kProfileBack);
     setImage(content, kNodeProfileBase, kProfileBase);
+    for (const char* key : kHeadingKeys) {
+        setImage(content, formatString(kHeadingNodeFormat, key).c_str(),
+                 formatString(kHeadingPictureFormat, key).c_str());
+    }
     setTexts(content, *hamster);
     setStars(content, *hamster);
     setFriendliness(content);

@@ -69,6 +69,11 @@ constexpr const char* kProfileBase = "Library/zukan_profile_base.png";
 constexpr const char* kActionListTitle = "ActionScene/acthion_listname.png";
 constexpr const char* kNameForm = "Common/form.png";
 constexpr const char* kNumberFont = "uzura.ttf";
+// The profile's headings: pictures "heading_<key>" drawn in each language.
+constexpr const char* kHeadingNodeFormat = "heading_%s";
+constexpr const char* kHeadingPictureFormat = "Library/zukan_heading_%s.png";
+constexpr const char* kHeadingKeys[] = {"rank", "syurui",   "taikaku", "seikaku",
+                                        "like", "hobukuro", "natuki"};
 
 // --- List geometry --------------------------------------------------------------------------
 constexpr float kHamRowHeight = 290.0f;

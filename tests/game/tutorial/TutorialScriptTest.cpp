@@ -161,9 +161,9 @@ TEST_F(TutorialScriptTest, FromAnEmptySaveTheScriptRunsItsStepsAndCheckpointsInO
     for (size_t i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(labels[i], kMainLabels[i]) << "step " << i + 1;
     }
-    // How far the game lets the script go today: to the hamster list button, whose screen is
-    // not there yet.
-    EXPECT_GE(labels.size(), 38u) << output;
+    // How far the game lets the script go today: to the shop's lottery button, whose hamster
+    // tab is not there yet.
+    EXPECT_GE(labels.size(), 51u) << output;
 
     // The exports show the checkpoints in their order, each stored change one step on.
     std::vector<int> seen;
@@ -182,7 +182,7 @@ TEST_F(TutorialScriptTest, FromAnEmptySaveTheScriptRunsItsStepsAndCheckpointsInO
     for (size_t i = 1; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i], kCheckpoints[i - 1]) << "checkpoint " << i;
     }
-    EXPECT_GE(seen.size(), 11u);
+    EXPECT_GE(seen.size(), 12u);
 
     // A tap beside the pointed control, under the overlay, changed nothing.
     EXPECT_TRUE(sameDump(read("dump06_before.json"), read("dump06_after.json")));

@@ -1,0 +1,111 @@
+#include "game/rules/NewsNotice.h"
+
+#include "engine/platform/SettingsStore.h"
+#include "game/app/AppKeys.h"
+#include "game/data/DataTable.h"
+#include "game/user/ObjectMappingData.h"
+#include "game/user/UserData.h"
+
+namespace {
+
+constexpr int kHamstersPerPage = 5;
+
+bool affordable(bool isNormalCoin, int price) {
+    const UserData* user = UserData::getInstance();
+    return (isNormalCoin ? user->getFreeCoinNum() : user->getChargeCoinNum()) >= price;
+}
+
+bool tutorialFinished() {
+    return engine::SettingsStore::getInstance()->getIntegerForKey(AppKeys::TUTORIAL_STATE, 0) ==
+           AppKeys::TUTORIAL_STATE_FINISHED;
+}
+
+}  // namespace
+
+int NewsNotice::chooseNewsKind(const Allowed& allowed) {
+    if (hasThanks()) {
+        return NEWS_THANKS;
+    }
+    if (canPetVisitor()) {
+        return NEWS_FUREAI;
+    }
+    if (hasEmptyFood()) {
+        return NEWS_FOOD;
+    }
+    if (allowed.gacha && canAffordGacha()) {
+        return NEWS_GACHA;
+    }
+    if (allowed.extention && canAffordExtention()) {
+        return NEWS_CAGE;
+    }
+    if (hasVisitor()) {
+        return NEWS_CAMERA;
+    }
+    return NEWS_NONE;
+}
+
+bool NewsNotice::hasThanks() { return UserData::getInstance()->getThanksHamsterDataCount() >= 1; }
+
+bool NewsNotice::canPetVisitor() {
+    const UserData* user = UserData::getInstance();
+    const DataTable* data = DataTable::getInstance();
+    for (const auto& [positionId, mapping] : user->getObjectMappingData()) {
+        if (!mapping) {
+            continue;
+        }
+        for (int actionId : mapping->actions) {
+            const ActionData* action = actionId > 0 ? data->getActionData(actionId) : nullptr;
+            if (!action) {
+                continue;
+            }
+            for (int hamsterId : action->hamsters) {
+                if (user->canHamNadenade(hamsterId)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool NewsNotice::hasEmptyFood() { return UserData::getInstance()->isAnyFoodEmpty(); }
+
+bool NewsNotice::canAffordGacha() {
+    const UserData* user = UserData::getInstance();
+    const int owned = user->getHaveHamNum();
+    if ((user->getExtentionPages() + 1) * kHamstersPerPage - owned < 1) {
+        return false;
+    }
+    const HamGachaPriceData* price = DataTable::getInstance()->getHamGachaPriceData(owned);
+    return price && affordable(price->isNormalCoin, price->price) && tutorialFinished();
+}
+
+int NewsNotice::nextExtentionItemNo() {
+    const int pages = UserData::getInstance()->getExtentionPages();
+    const int kind = pages == 0 ? ITEM_KIND_EXTENTION_1 : pages == 1 ? ITEM_KIND_EXTENTION_2 : -1;
+    if (kind < 0) {
+        return 0;
+    }
+    const DataTable* data = DataTable::getInstance();
+    for (int itemNo = data->getMasterItemDataSize(); itemNo >= 1; --itemNo) {
+        const MasterItemData* item = data->getMasterItemData(itemNo);
+        if (item && item->kind == kind) {
+            return itemNo;
+        }
+    }
+    return 0;
+}
+
+bool NewsNotice::canAffordExtention() {
+    const MasterItemData* item = DataTable::getInstance()->getMasterItemData(nextExtentionItemNo());
+    return item && affordable(item->isNormalCoin, item->price);
+}
+
+bool NewsNotice::hasVisitor() {
+    for (const auto& [positionId, mapping] : UserData::getInstance()->getObjectMappingData()) {
+        if (mapping && !mapping->actions.empty() && mapping->actions.front() > 0) {
+            return true;
+        }
+    }
+    return false;
+}

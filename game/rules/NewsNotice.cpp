@@ -86,11 +86,12 @@ int NewsNotice::nextExtentionItemNo() {
     if (kind < 0) {
         return 0;
     }
-    const DataTable* data = DataTable::getInstance();
-    for (int itemNo = data->getMasterItemDataSize(); itemNo >= 1; --itemNo) {
-        const MasterItemData* item = data->getMasterItemData(itemNo);
-        if (item && item->kind == kind) {
-            return itemNo;
+    // The highest item number of that kind. Item numbers need not run without gaps, so the
+    // whole table is scanned rather than the numbers up to the table's size.
+    const auto& items = DataTable::getInstance()->getMasterItemDataMap();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (it->first >= 1 && it->second.kind == kind) {
+            return it->first;
         }
     }
     return 0;

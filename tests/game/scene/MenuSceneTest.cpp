@@ -29,7 +29,8 @@ namespace {
 using namespace MenuConstants;
 
 bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // The picture a sprite draws, or that of a button's item (a menu holding one item).
@@ -49,8 +50,7 @@ std::string pictureOf(engine::Node* node) {
 
 // The item of a button: what a finger presses.
 engine::Node* itemOf(engine::Node* button) {
-    return button && !button->getChildren().empty() ? button->getChildren().front().get()
-                                                    : nullptr;
+    return button && !button->getChildren().empty() ? button->getChildren().front().get() : nullptr;
 }
 
 class MenuSceneTest : public ShopFixture {
@@ -106,11 +106,11 @@ TEST_F(MenuSceneTest, TheBoardHoldsEveryButtonAtItsPlaceWithItsTagAndPicture) {
         const char* picture;
     };
     const Expected buttons[] = {
-        {16, 188, 339, "MenuScene/btn_shop.png"},    {17, 134, 208, "MenuScene/btn_layout.png"},
-        {18, 229, 98, "MenuScene/btn_zukan.png"},    {19, 426, 279, "MenuScene/btn_item.png"},
-        {20, 417, 158, "MenuScene/btn_camera.png"},  {21, 426, 213, "MenuScene/btn_switch_noon.png"},
-        {23, 425, 75, "MenuScene/btn_help.png"},     {24, 45, -36, "MenuScene/btn_line.png"},
-        {25, 171, -36, "MenuScene/btn_tw.png"},      {26, 300, -36, "MenuScene/btn_osusume.png"},
+        {16, 188, 339, "MenuScene/btn_shop.png"},   {17, 134, 208, "MenuScene/btn_layout.png"},
+        {18, 229, 98, "MenuScene/btn_zukan.png"},   {19, 426, 279, "MenuScene/btn_item.png"},
+        {20, 417, 158, "MenuScene/btn_camera.png"}, {21, 426, 213, "MenuScene/btn_switch_noon.png"},
+        {23, 425, 75, "MenuScene/btn_help.png"},    {24, 45, -36, "MenuScene/btn_line.png"},
+        {25, 171, -36, "MenuScene/btn_tw.png"},     {26, 300, -36, "MenuScene/btn_osusume.png"},
     };
     for (const Expected& expected : buttons) {
         engine::Node* button = board()->getChildByTag(expected.tag);
@@ -329,7 +329,7 @@ TEST_F(MenuSceneTest, TheBoardButtonsLeadToTheirScreensAndTheBackKeyToTheCage) {
         int tag;
         int layerTag;  // 0: the screen does not exist yet, the menu stays
     };
-    const Case cases[] = {{kShopButton, 1000006}, {kItemButton, 1000008},
+    const Case cases[] = {{kShopButton, 1000006},   {kItemButton, 1000008},
                           {kCameraButton, 1000000}, {kHelpButton, 1000012},
                           {kLayoutButton, 1000003}, {kZukanButton, 0}};
     for (const Case& c : cases) {

@@ -1,5 +1,10 @@
 #include "desktop/SaveCommand.h"
 
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,19 +16,14 @@
 #include <optional>
 #include <sstream>
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
-
 #include "desktop/CommandLine.h"
 #include "desktop/GameEnvironment.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/DataChecker.h"
 #include "game/data/DataTable.h"
+#include "game/user/TimeManager.h"
 #include "game/user/UserData.h"
-#include "game/util/TimeManager.h"
 
 namespace {
 
@@ -128,7 +128,8 @@ std::string exportSaveJson(SettingsStore& store) {
 
 namespace {
 
-std::optional<Failure> readImportText(const std::string& file, std::istream& in, std::string& text) {
+std::optional<Failure> readImportText(const std::string& file, std::istream& in,
+                                      std::string& text) {
     if (file == "-") {
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return std::nullopt;
@@ -171,11 +172,11 @@ std::optional<Failure> entryFromMember(const rapidjson::Value& name, const rapid
 std::optional<Failure> parseImport(const std::string& text,
                                    std::vector<SettingsStore::Entry>& entries) {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseValidateEncodingFlag>(
-        text.data(), text.size());
+    document.Parse<rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
     if (document.HasParseError()) {
-        return Failure{std::string("not JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) +
-                       " at offset " + std::to_string(document.GetErrorOffset())};
+        return Failure{std::string("not JSON: ") +
+                       rapidjson::GetParseError_En(document.GetParseError()) + " at offset " +
+                       std::to_string(document.GetErrorOffset())};
     }
     if (!document.IsObject()) {
         return Failure{"the input is not a JSON object; nothing was imported"};
@@ -359,7 +360,8 @@ int runSaveCommand(const std::vector<std::string>& arguments, std::istream& in, 
     return verb == "catch-up" ? runCatchUp(command, out, err) : runDaily(command, out, err);
 }
 
-int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                   std::ostream& err) {
     if (arguments.empty() || arguments.front() != "check") {
         err << "usage: hamcage data check [--assets DIR]\n";
         return 2;
@@ -367,7 +369,8 @@ int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out,
     CommandLine command({arguments.begin() + 1, arguments.end()}, {"assets"}, {});
     if (!command.ok() || !command.positional().empty()) {
         err << "hamcage data: "
-            << (command.ok() ? "unexpected argument " + command.positional().front() : command.error())
+            << (command.ok() ? "unexpected argument " + command.positional().front()
+                             : command.error())
             << "\n";
         return 2;
     }

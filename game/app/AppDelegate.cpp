@@ -10,6 +10,7 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/NotificationCenter.h"
 #include "game/app/AppKeys.h"
+#include "game/app/AppScreens.h"
 #include "game/app/SplashScene.h"
 #include "game/util/AudioManager.h"
 #include "game/util/Config.h"
@@ -22,6 +23,7 @@ const char* const kSearchPaths[] = {"ja/res", "studio", "fonts", "Sound"};
 
 bool AppDelegate::applicationDidFinishLaunching() {
     srand48(randomSeed_ ? *randomSeed_ : static_cast<long>(engine::Clock::now()));
+    AppScreens::registerAll();
 
     engine::Director* director = engine::Director::getInstance();
     if (!director->getOpenGLView()) {

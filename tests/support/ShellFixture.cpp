@@ -20,6 +20,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/util/CSCacheManager.h"
 #include "game/util/Localization.h"
+#include "game/util/TutorialState.h"
 
 namespace {
 
@@ -201,5 +202,5 @@ bool ShellFixture::runFramesUntil(const std::function<bool()>& condition, double
 }
 
 void ShellFixture::setTutorialState(int state) const {
-    engine::SettingsStore::getInstance()->setIntegerForKey(AppKeys::TUTORIAL_STATE, state);
+    engine::SettingsStore::getInstance()->setIntegerForKey(TutorialState::kStateKey, state);
 }

@@ -3,7 +3,7 @@
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionScene.h"
-#include "game/scene/MainScene.h"
+#include "game/scene/cage/MainScene.h"
 #include "game/ui/CustomMenu.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UiConstants.h"

@@ -5,8 +5,11 @@
 #include "game/app/NativeBridgeEntries.h"
 #include "game/platform/NativeEntries.h"
 #include "game/scene/cage/MainScene.h"
+#include "game/scene/help/HelpDetailScene.h"
+#include "game/scene/help/HelpScene.h"
 #include "game/scene/items/ItemScene.h"
 #include "game/scene/layout/LayoutScene.h"
+#include "game/scene/menu/MenuScene.h"
 #include "game/scene/shop/ShopScene.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/ScreenNavigator.h"
@@ -29,10 +32,16 @@ void AppScreens::registerAll() {
         return LayoutScene::createScene(args.itemNo, args.openTab, args.askFood, args.cagePosition);
     });
 
+    navigator->registerScreen(SCREEN_NAME_MENU,
+                              [](const ScreenArgs&) { return MenuScene::createScene(); });
+    navigator->registerScreen(SCREEN_NAME_HELP,
+                              [](const ScreenArgs&) { return HelpScene::createScene(); });
+    // The help page's topic is the id.
+    navigator->registerScreen(SCREEN_NAME_HELP_DETAIL, [](const ScreenArgs& args) {
+        return HelpDetailScene::createScene(args.id);
+    });
+
     // Not built yet: asking for one of these logs the call that will make it.
-    navigator->registerPending(SCREEN_NAME_MENU, "MenuScene::createScene()");
-    navigator->registerPending(SCREEN_NAME_HELP, "HelpScene::createScene()");
-    navigator->registerPending(SCREEN_NAME_HELP_DETAIL, "HelpDetailScene::createScene(page)");
     navigator->registerPending(SCREEN_NAME_HAM_LIST, [](const ScreenArgs& args) {
         return std::string("HamListScene::createScene(") + (args.restoreScroll ? "true" : "false") +
                ")";

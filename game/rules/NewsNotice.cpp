@@ -1,10 +1,9 @@
 #include "game/rules/NewsNotice.h"
 
-#include "engine/platform/SettingsStore.h"
-#include "game/app/AppKeys.h"
 #include "game/data/DataTable.h"
 #include "game/user/ObjectMappingData.h"
 #include "game/user/UserData.h"
+#include "game/util/TutorialState.h"
 
 namespace {
 
@@ -13,11 +12,6 @@ constexpr int kHamstersPerPage = 5;
 bool affordable(bool isNormalCoin, int price) {
     const UserData* user = UserData::getInstance();
     return (isNormalCoin ? user->getFreeCoinNum() : user->getChargeCoinNum()) >= price;
-}
-
-bool tutorialFinished() {
-    return engine::SettingsStore::getInstance()->getIntegerForKey(AppKeys::TUTORIAL_STATE, 0) ==
-           AppKeys::TUTORIAL_STATE_FINISHED;
 }
 
 }  // namespace
@@ -77,7 +71,7 @@ bool NewsNotice::canAffordGacha() {
         return false;
     }
     const HamGachaPriceData* price = DataTable::getInstance()->getHamGachaPriceData(owned);
-    return price && affordable(price->isNormalCoin, price->price) && tutorialFinished();
+    return price && affordable(price->isNormalCoin, price->price) && TutorialState::isFinished();
 }
 
 int NewsNotice::nextExtentionItemNo() {

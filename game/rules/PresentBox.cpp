@@ -6,7 +6,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/app/AppKeys.h"
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
 #include "game/util/Config.h"
@@ -31,7 +30,7 @@ bool isPresent(int present) { return present >= 1 && present <= PresentBox::kPre
 }  // namespace
 
 int PresentBox::getCageScreenCount() {
-    return store()->getIntegerForKey(AppKeys::FOR_SHOW_PREBOX_MAIN_COUNT, kNeverCounted);
+    return store()->getIntegerForKey(UserDataKeys::FOR_SHOW_PREBOX_MAIN_COUNT, kNeverCounted);
 }
 
 int PresentBox::getTodayMovieCount() {
@@ -45,7 +44,7 @@ bool PresentBox::countCageScreen(bool movieReady) {
     }
     const int needed = config->getInt(kSection, kScreensBeforeOffer, nullptr);
     const int counted = getCageScreenCount();
-    store()->setIntegerForKey(AppKeys::FOR_SHOW_PREBOX_MAIN_COUNT,
+    store()->setIntegerForKey(UserDataKeys::FOR_SHOW_PREBOX_MAIN_COUNT,
                               counted == kNeverCounted ? 1 : std::min(counted + 1, needed));
     // The limit is inclusive: with a limit of n the box is still offered after n movies.
     return needed <= counted && movieReady &&
@@ -53,7 +52,7 @@ bool PresentBox::countCageScreen(bool movieReady) {
 }
 
 void PresentBox::resetCageScreenCount() {
-    store()->setIntegerForKey(AppKeys::FOR_SHOW_PREBOX_MAIN_COUNT, 0);
+    store()->setIntegerForKey(UserDataKeys::FOR_SHOW_PREBOX_MAIN_COUNT, 0);
 }
 
 PresentBox::Present PresentBox::getPresent(int present) {

@@ -7,20 +7,21 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
-#include "game/app/SceneChange.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/NativeObserver.h"
 #include "game/platform/TrackingController.h"
 #include "game/popup/PopupManager.h"
 #include "game/rules/PresentBox.h"
-#include "game/scene/CageConstants.h"
-#include "game/scene/FrameLoop.h"
-#include "game/scene/MainScene.h"
-#include "game/scene/PendingFeatures.h"
-#include "game/scene/PendingScreens.h"
+#include "game/scene/cage/CagePettingEntry.h"
+#include "game/scene/cage/MainScene.h"
+#include "game/scene/common/CageConstants.h"
+#include "game/scene/common/FrameLoop.h"
 #include "game/ui/CustomMenu.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/user/ObjectMappingData.h"
 #include "game/user/UserData.h"
+#include "game/user/UserDataKeys.h"
 #include "game/util/FilePath.h"
 #include "game/util/Localization.h"
 #include "game/util/MessageFormat.h"
@@ -50,7 +51,8 @@ constexpr const char* kPresentFrameFormat = "presentbox%d.png";
 constexpr float kRewardPopupDelaySeconds = 1.0f;
 constexpr const char* kRewardMessage = "popup_add_coin_text";
 
-constexpr int kShopHamsterTab = 2;
+constexpr const char* kFreeCoinName = "free_coin";
+constexpr const char* kGoldCoinName = "gold_coin";
 
 const engine::Color4B kNoOverlay(0, 0, 0, 0);
 
@@ -70,8 +72,8 @@ int senderTag(engine::Ref* sender) {
 // --- News icons ------------------------------------------------------------------------------
 
 void CageNotices::createNewsIcon(engine::Node* buttonLayer) {
-    allowed_.gacha = settings()->getBoolForKey(kGachaNoticeKey, true);
-    allowed_.extention = settings()->getBoolForKey(kExtentionNoticeKey, true);
+    allowed_.gacha = settings()->getBoolForKey(UserDataKeys::IS_VISIBLE_HAM_GACHA, true);
+    allowed_.extention = settings()->getBoolForKey(UserDataKeys::IS_VISIBLE_CAGE_EXTENTION, true);
     notStored_ = allowed_;
     if (!buttonLayer) {
         return;
@@ -120,10 +122,10 @@ void CageNotices::storeNoticeShown(int kind) {
     // Shown once, the notice stays for this screen; later screens today do not offer it.
     if (kind == NEWS_GACHA && notStored_.gacha) {
         notStored_.gacha = false;
-        settings()->setBoolForKey(kGachaNoticeKey, false);
+        settings()->setBoolForKey(UserDataKeys::IS_VISIBLE_HAM_GACHA, false);
     } else if (kind == NEWS_CAGE && screen_->isTutorialFinished() && notStored_.extention) {
         notStored_.extention = false;
-        settings()->setBoolForKey(kExtentionNoticeKey, false);
+        settings()->setBoolForKey(UserDataKeys::IS_VISIBLE_CAGE_EXTENTION, false);
     }
 }
 
@@ -140,11 +142,11 @@ void CageNotices::onMenuBtnNews(engine::Ref* sender) {
             break;
         case NEWS_GACHA:
         case NEWS_CAGE:
-            changeScene(PendingScreens::createShopScene(kShopHamsterTab, false, false),
-                        kSceneChangeSeconds);
+            ScreenNavigator::getInstance()->goTo(SCREEN_NAME_SHOP,
+                                                 ScreenArgs::shop(SHOP_TAB_HAMSTER));
             break;
         case NEWS_CAMERA:
-            changeScene(MainScene::createScene(true, false), kSceneChangeSeconds);
+            ScreenNavigator::getInstance()->goTo(SCREEN_NAME_CAMERA, ScreenArgs::camera());
             break;
         default:
             break;
@@ -164,7 +166,7 @@ void CageNotices::showFureaiHamSelect() {
         }
     }
     if (!PopupManager::getInstance()->isShowingPopup()) {
-        PendingFeatures::showFureaiHamSelectPopup(actionIds);
+        screen_->getPettingEntry().showFureaiHamSelectPopup(actionIds);
     }
 }
 
@@ -172,9 +174,9 @@ void CageNotices::openEmptyBowl() {
     UserData* user = UserData::getInstance();
     const int page = user->getFoodEmptyPage();
     const float width = engine::Director::getInstance()->getVisibleSize().width;
-    changeScene(PendingScreens::createLayoutScene(user->getFoodItemNo(page), true, false,
-                                                  engine::Vec2(-page * width, 0.0f)),
-                kSceneChangeSeconds);
+    ScreenNavigator::getInstance()->goTo(SCREEN_NAME_LAYOUT,
+                                         ScreenArgs::layout(user->getFoodItemNo(page), true, false,
+                                                            engine::Vec2(-page * width, 0.0f)));
 }
 
 // --- Present box -----------------------------------------------------------------------------

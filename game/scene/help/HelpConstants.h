@@ -32,7 +32,4 @@ constexpr const char* kBackground = "Help/help_bg.png";
 constexpr const char* kTopicButton = "Help/help_btn.png";
 constexpr const char* kTitlePlate = "Help/help_title.png";
 
-// --- Timings --------------------------------------------------------------------------------
-constexpr float kSceneChangeSeconds = 0.5f;
-
 }  // namespace HelpConstants

@@ -5,7 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/TableView.h"
-#include "game/app/BackEventController.h"
+#include "game/scene/common/BackEventController.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/TrackingController.h"
 #include "game/popup/ModalLayer.h"

@@ -103,7 +103,6 @@ constexpr const char* kShowAdWall = "is_show_ad_wall";
 constexpr const char* kEnableLineStamp = "is_enable_line_stamp";
 
 // --- Timings --------------------------------------------------------------------------------
-constexpr float kSceneChangeSeconds = 0.5f;
 constexpr float kCloverTurnSeconds = 0.2f;
 constexpr float kCloverPauseSeconds = 2.0f;
 

@@ -12,27 +12,25 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
-#include "game/app/BackEventController.h"
-#include "game/app/SceneChange.h"
-#include "game/data/DataTable.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/BrowserLauncher.h"
 #include "game/platform/MessageManager.h"
 #include "game/platform/TrackingController.h"
 #include "game/platform/WebPages.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/FrameLoop.h"
-#include "game/scene/MainScene.h"
-#include "game/scene/PendingScreens.h"
+#include "game/scene/common/BackEventController.h"
+#include "game/scene/common/CoinPackCredit.h"
+#include "game/scene/common/FrameLoop.h"
 #include "game/scene/menu/MenuConstants.h"
 #include "game/ui/CustomMenu.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/ScreenNavigator.h"
+#include "game/user/TimeManager.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/Config.h"
 #include "game/util/FilePath.h"
 #include "game/util/StringUtil.h"
-#include "game/util/TimeManager.h"
 
 namespace {
 
@@ -347,8 +345,8 @@ void MenuScene::createClover(engine::Node* board, float x, float y) {
     board->addChild(clover, kCloverZ);
 }
 
-void MenuScene::goToScreen(engine::RefPtr<engine::Scene> scene) {
-    changeScene(std::move(scene), kSceneChangeSeconds);
+void MenuScene::goToScreen(int screen, const ScreenArgs& args) {
+    ScreenNavigator::getInstance()->goTo(screen, args);
 }
 
 void MenuScene::onFrameMenuBtn(engine::Ref* sender) {
@@ -358,29 +356,29 @@ void MenuScene::onFrameMenuBtn(engine::Ref* sender) {
     switch (tag) {
         case kShopButton:
             TrackingController::sendEventTracking(EVENT_MENU_SHOP);
-            goToScreen(PendingScreens::createShopScene(0, false, false));
+            goToScreen(SCREEN_NAME_SHOP, ScreenArgs::shop(SHOP_TAB_FOOD));
             break;
         case kLayoutButton:
             TrackingController::sendEventTracking(EVENT_MENU_LAYOUT);
-            goToScreen(PendingScreens::createLayoutScene(0, false, false, engine::Vec2::ZERO));
+            goToScreen(SCREEN_NAME_LAYOUT, ScreenArgs::layout(0, false, false, engine::Vec2::ZERO));
             break;
         case kZukanButton:
             TrackingController::sendEventTracking(EVENT_MENU_HAM_LIST);
-            goToScreen(PendingScreens::createHamListScene(false));
+            goToScreen(SCREEN_NAME_HAM_LIST, ScreenArgs::hamList(false));
             break;
         case kItemButton:
             TrackingController::sendEventTracking(EVENT_MENU_ITEM);
-            goToScreen(PendingScreens::createItemScene(0));
+            goToScreen(SCREEN_NAME_ITEM, ScreenArgs::items(ITEM_TAB_FOOD));
             break;
         case kCameraButton:
             TrackingController::sendEventTracking(EVENT_MENU_CAMERA);
-            goToScreen(MainScene::createScene(true, false));
+            goToScreen(SCREEN_NAME_CAMERA, ScreenArgs::camera());
             break;
         case kSwitchButton:
             createSwitchPopup();
             break;
         case kHelpButton:
-            goToScreen(PendingScreens::createHelpScene());
+            goToScreen(SCREEN_NAME_HELP, ScreenArgs());
             break;
         default:
             break;
@@ -454,25 +452,8 @@ void MenuScene::onSwitchCancel(engine::Ref*) {
 // --- Platform results ------------------------------------------------------------------------
 
 void MenuScene::onPurchase(std::string productId, int, bool success) {
-    // The platform may call from inside its own callback; the credit waits for the next frame.
-    runAction(engine::CallFunc::create([productId, success] {
-        if (!success) {
-            return;
-        }
-        const PurchaseData* pack = DataTable::getInstance()->getPurchaseData(productId);
-        if (!pack) {
-            engine::log("MenuScene::onPurchase: no coin pack has product id %s; nothing credited",
-                        productId.c_str());
-            return;
-        }
-        UserData* user = UserData::getInstance();
-        user->addBuyCount(pack->packNo);
-        user->addChargeCoinNum(pack->goldCoins, true);
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (engine::Node* screen = scene ? scene->getChildByTag(kScreenTag) : nullptr) {
-            MenuController::getInstance()->updateChargeCoins(screen);
-        }
-    }));
+    CoinPackCredit::creditOnNextFrame(this, productId, success,
+                                      CoinPackCredit::runningScreenHeader(kScreenTag));
 }
 
 // --- Nodes -----------------------------------------------------------------------------------

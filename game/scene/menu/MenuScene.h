@@ -9,6 +9,7 @@
 #include "game/platform/NativeObserver.h"
 
 class CustomMenu;
+struct ScreenArgs;
 
 // The game's hub: a signboard hanging from a rope with a picture button for each main screen,
 // three small link buttons under it, and three decorative animals that are ad buttons (a cat
@@ -87,7 +88,7 @@ private:
     void addBoardButton(engine::Node* board, engine::RefPtr<CustomMenu> button, int tag, float x,
                         float y);
     engine::Vec2 walkingHamPosition(const engine::Size& size) const;
-    static void goToScreen(engine::RefPtr<engine::Scene> scene);
+    static void goToScreen(int screen, const ScreenArgs& args);
 
     engine::Size visibleSize_;
 };

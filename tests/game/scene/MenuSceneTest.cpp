@@ -13,7 +13,7 @@
 #include "game/data/PurchaseData.h"
 #include "game/platform/MessageManager.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/MainScene.h"
+#include "game/scene/cage/MainScene.h"
 #include "game/scene/menu/MenuConstants.h"
 #include "game/scene/menu/MenuScene.h"
 #include "game/ui/CustomMenuItem.h"

@@ -71,9 +71,14 @@ TEST_P(BackButtonTest, BackButtonSitsTopRightAndLeadsToItsDestination) {
     setTutorialState(13);
     auto* item = back->getChildren().front().get();
     menus()->onMenuToBack(item);
-    const char* expected =
-        backCase.tag == 2605 ? "HamListScene::createScene(true)" : "HelpScene::createScene()";
-    EXPECT_TRUE(logContains(expected));
+    if (backCase.tag == 2605) {
+        EXPECT_TRUE(logContains("HamListScene::createScene(true)"));
+    } else {
+        // The help screen is built: the scene change to it has begun.
+        driver().runSeconds(1.0);
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        EXPECT_TRUE(scene && scene->getChildByTag(1000012)) << "the help screen";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DetailScreens, BackButtonTest,

@@ -25,8 +25,8 @@
 #include "game/popup/FillFoodPopup.h"
 #include "game/popup/PopupManager.h"
 #include "game/scene/cage/CageBowlFlow.h"
-#include "game/scene/common/CageConstants.h"
 #include "game/scene/cage/MainScene.h"
+#include "game/scene/common/CageConstants.h"
 #include "game/scene/common/NotYetBuilt.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/CustomMenuItem.h"
@@ -407,6 +407,7 @@ void CageFixture::writeCageMessages() const {
            "\"shop_short_normal_seed_2\" = \"Not enough seeds to exchange.\";\n"
            "\"free_coin\" = \"seeds\";\n"
            "\"gold_coin\" = \"gold seeds\";\n"
+           "\"popup_add_coin_text\" = \"You got %s: %d!\";\n"
            "\"popup_full_ham_message\" = \"The cage is full.\";\n";
     resetLocalizedStrings();
 }

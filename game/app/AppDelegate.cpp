@@ -11,6 +11,7 @@
 #include "engine/scene/NotificationCenter.h"
 #include "game/app/AppKeys.h"
 #include "game/app/AppScreens.h"
+#include "game/app/SaveProblemNotice.h"
 #include "game/app/SplashScene.h"
 #include "game/util/AudioManager.h"
 #include "game/util/Config.h"
@@ -32,6 +33,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     addSearchPaths();
     setDesignResolution();
     director->setAnimationInterval(AppKeys::kFrameInterval);
+    SaveProblemNotice::getInstance()->install();
     Config::getInstance()->requestConfig();
 
     engine::RefPtr<engine::Scene> splash = SplashScene::createScene();

@@ -111,6 +111,10 @@ UserData* UserData::getInstance() {
 
 void UserData::destroyInstance() { instanceSlot().reset(); }
 
+bool UserData::hasInstance() {
+    return instanceSlot() != nullptr;
+}
+
 void UserData::load() {
     loadScalars();
     clearRecords();

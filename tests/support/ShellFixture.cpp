@@ -17,6 +17,7 @@
 #include "engine/scene/TransitionScene.h"
 #include "game/app/AppKeys.h"
 #include "game/app/LoadingScene.h"
+#include "game/app/SaveProblemNotice.h"
 #include "game/popup/PopupManager.h"
 #include "game/util/CSCacheManager.h"
 #include "game/util/Localization.h"
@@ -134,6 +135,7 @@ void ShellFixture::SetUp() {
 void ShellFixture::TearDown() {
     EXPECT_TRUE(LoadingScene::waitForLoadingThread(10.0)) << "a loading worker never ended";
     LoadingScene::setThreadStarter(nullptr);
+    SaveProblemNotice::destroyInstance();
     PopupManager::destroyInstance();
     engine::Director::getInstance()->reset();
     driver_.reset();

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
 #include "game/util/Config.h"
@@ -95,6 +96,8 @@ bool PresentBox::payReward(int present) {
         engine::log("PresentBox::payReward: present %d pays nothing", present);
         return false;
     }
+    // The seeds and the day's movie count reach the store together or not at all.
+    engine::SettingsTransaction action;
     UserData* user = UserData::getInstance();
     if (reward.isFreeSeed) {
         user->addFreeCoinNum(reward.num, true);
@@ -103,5 +106,5 @@ bool PresentBox::payReward(int present) {
     }
     store()->setIntegerForKey(UserDataKeys::TODAY_SHOW_PREBOX_MOVIE_COUNT,
                               getTodayMovieCount() + 1);
-    return true;
+    return action.commit();
 }

@@ -23,8 +23,9 @@ public:
     static int drawPresent();
     // The box was tapped: counting starts again.
     static void resetCageScreenCount();
-    // Pays `present` (1 to 3) for a watched movie and counts the movie; false, and nothing
-    // changed, for a number that is no present or a present worth nothing.
+    // Pays `present` (1 to 3) for a watched movie and counts the movie, in one store commit;
+    // false, and nothing changed, for a number that is no present, a present worth nothing or
+    // a commit that failed.
     static bool payReward(int present);
 
     static Present getPresent(int present);

@@ -382,11 +382,11 @@ def card(w, h, caption, hamster_id=5, key="idle", color="cream", title=""):
 
 
 def help_page(w, h, title, caption, hamster_id, key):
+    # The screen hangs the topic's title plate over the page's top edge: the top band stays
+    # free for it, and the title is not drawn here.
     body = rect(0, 0, w, h, rx=24, fill="#fffaf0", stroke="#ffb347", stroke_width=6)
-    body += rect(20, 20, w - 40, 70, rx=35, fill="#ffb347")
-    body += label(w / 2, 55, title, w - 80, 50, 36, fill="#fff", stroke="#b35500")
     paragraphs = caption.split("\\n\\n")
-    y = 130
+    y = 110
     for i, para in enumerate(paragraphs):
         lines = para.split("\\n")
         block = 40 + len(lines) * 36

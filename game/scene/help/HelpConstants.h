@@ -14,6 +14,7 @@ constexpr int kPanelTag = 100;
 constexpr int kPanelZ = 1;
 constexpr int kContentZ = 1;
 constexpr int kTitleZ = 1;
+constexpr int kTitlePlateZ = 2;  // over the page's top edge
 
 // --- Layout ---------------------------------------------------------------------------------
 constexpr int kPanelBodyHeight = 670;

@@ -5,10 +5,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/TableView.h"
-#include "game/scene/common/BackEventController.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/TrackingController.h"
 #include "game/popup/ModalLayer.h"
+#include "game/scene/common/BackEventController.h"
 #include "game/scene/help/HelpConstants.h"
 #include "game/scene/help/HelpFrame.h"
 #include "game/scene/help/HelpScene.h"
@@ -62,7 +62,7 @@ void HelpDetailScene::createTitle(engine::Node* body, float bottomHeight) {
     }
     const engine::Size bodySize = body->getContentSize();
     plate->setPosition(bodySize.width / 2.0f, bodySize.height - bottomHeight);
-    body->addChild(plate, kContentZ);
+    body->addChild(plate, kTitlePlateZ);
     // Only the help screen fills the titles; a page reached some other way shows none.
     const std::string title = static_cast<std::size_t>(topic_) < HelpScene::menu_titles.size()
                                   ? HelpScene::menu_titles[topic_]

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/platform/TrackingController.h"
 #include "game/platform/WebPages.h"
 
 namespace {
@@ -162,6 +163,24 @@ TEST_F(MenuScriptTest, TheHeaderOpensTheMenuWhoseButtonsReachTheirScreensPagesAn
               (std::vector<std::string>{"[\"" + WebPages::stickerShop() + "\"]}",
                                         "[\"" + WebPages::makerSocialPage() + "\"]}",
                                         "[\"" + WebPages::recommendedApps() + "\"]}"}));
+    // Every press was reported, in order (the help button reports nothing).
+    std::vector<std::string> reported;
+    for (const std::string& args : calls("sendEvent")) {
+        rapidjson::Document event;
+        event.Parse(args.substr(0, args.rfind('}')).c_str());
+        if (!event.HasParseError() && event.IsArray() && event.Size() >= 3) {
+            reported.push_back(event[2].GetString());
+        }
+    }
+    std::vector<std::string> expected;
+    for (_e_event_type event :
+         {EVENT_MENU_SHOP, EVENT_MENU_LAYOUT, EVENT_MENU_HAM_LIST, EVENT_MENU_ITEM,
+          EVENT_MENU_CAMERA, EVENT_MENU_LINE_STAMP, EVENT_MENU_OFFICIAL_TWITTER,
+          EVENT_MENU_OTHER_APPS, EVENT_MENU_AD_CAT_INTERSTITIAL, EVENT_MENU_AD_UPPER_HAM_WALL,
+          EVENT_MENU_AD_LOWER_HAM_INTERSTITIAL}) {
+        expected.push_back(TrackingController::getEventNames(event)->label);
+    }
+    EXPECT_EQ(reported, expected);
     // The cat and the walking hamster force an interstitial; the upper hamster, the ad wall.
     EXPECT_EQ(calls("showInterstitialAd").size(), 2u);
     EXPECT_EQ(calls("showAppProm").size(), 1u);
@@ -183,11 +202,28 @@ TEST_F(MenuScriptTest, TheSwitchByDayAsksAndAfterYesTheNextCageIsDrawnByNight) {
 
 TEST_F(MenuScriptTest, HelpTopicThenDetailThenBackTwice) {
     importSave(R"({"tutorial_state": 13})");
-    play("help_roads.txt", kDay);
+    const std::string output = play("help_roads.txt", kDay);
     EXPECT_EQ(tagsOf("help.json").all.count(1000012), 1u);
     EXPECT_EQ(tagsOf("detail.json").all.count(1000013), 1u);
     EXPECT_EQ(tagsOf("help_again.json").all.count(1000012), 1u);
     EXPECT_EQ(tagsOf("menu.json").all.count(kMenuLayer), 1u);
+    if (!javaRan(output)) {
+        GTEST_SKIP() << "no Java side: the reports are not checked";
+    }
+    // The help screen (twice) and the camera topic's page were reported.
+    std::vector<std::string> screens;
+    for (const std::string& args : calls("sendScreen")) {
+        for (_e_screen_type screen : {SCREEN_HELP, SCREEN_HELP_CAMERA}) {
+            if (args.find(std::string("\"") + TrackingController::getScreenName(screen) + "\"") !=
+                std::string::npos) {
+                screens.push_back(TrackingController::getScreenName(screen));
+            }
+        }
+    }
+    EXPECT_EQ(screens,
+              (std::vector<std::string>{TrackingController::getScreenName(SCREEN_HELP),
+                                        TrackingController::getScreenName(SCREEN_HELP_CAMERA),
+                                        TrackingController::getScreenName(SCREEN_HELP)}));
 }
 
 TEST_F(MenuScriptTest, ThanksOutrankTheEmptyBowlWhoseIconThenOpensTheEditorOnItsPage) {

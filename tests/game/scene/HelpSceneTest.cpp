@@ -9,7 +9,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NotificationCenter.h"
 #include "engine/ui/TableView.h"
+#include "game/platform/AdManager.h"
 #include "game/popup/ModalLayer.h"
 #include "game/popup/PopupManager.h"
 #include "game/scene/help/HelpConstants.h"
@@ -18,6 +20,7 @@
 #include "game/scene/help/HelpTopics.h"
 #include "game/scene/menu/MenuConstants.h"
 #include "game/ui/CustomMenuItem.h"
+#include "game/util/Config.h"
 #include "game/util/Localization.h"
 #include "support/ScreenDriver.h"
 #include "support/ShopFixture.h"
@@ -181,6 +184,23 @@ TEST_F(HelpSceneTest, ThePageShowsItsTopFirstAndADragScrollsThroughTheTallPictur
     driver().drag(middle, middle + engine::Vec2(0.0f, 200.0f), 10);
     driver().runSeconds(1.0);
     EXPECT_GT(table->getContentOffset().y, startY + 100.0f);
+}
+
+TEST_F(HelpSceneTest, TheMainAdIconFollowsTheWindowWhileTheHelpIsShown) {
+    ASSERT_TRUE(Config::getInstance()->parseConfig(R"({"ad": {"is_show_main_icon": true}})"));
+    AdManager* ads = AdManager::getInstance();
+    ads->resetCounts();
+    run(HelpScene::createScene());
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    center->postNotification(engine::NotificationCenter::kWindowForeground);
+    EXPECT_EQ(ads->getMainIconCount(), 1);
+    center->postNotification(engine::NotificationCenter::kWindowBackground);
+    EXPECT_EQ(ads->getMainIconCount(), 0);
+    // Gone from the screen, the help no longer answers the window.
+    run(HelpDetailScene::createScene(HELP_OTHER));
+    center->postNotification(engine::NotificationCenter::kWindowForeground);
+    EXPECT_EQ(ads->getMainIconCount(), 0);
+    ads->resetCounts();
 }
 
 }  // namespace

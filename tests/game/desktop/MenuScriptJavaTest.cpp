@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 // The menu, the help screens and the cage's notices played by input scripts on the built
 // game, headless, with the Java side's desktop stand-ins recording every call. The scripts
 // are in tests/game/scene/scripts/; their screenshots land in the output directory.
-class MenuScriptTest : public ::testing::Test {
+class MenuScriptJavaTest : public ::testing::Test {
 protected:
     static constexpr long kDay = 1500030000;  // 2017-07-14 11:00 UTC, by day
 
@@ -137,7 +137,7 @@ protected:
 constexpr int kCageLayer = 1000000;
 constexpr int kMenuLayer = 1000004;
 
-TEST_F(MenuScriptTest, TheHeaderOpensTheMenuWhoseButtonsReachTheirScreensPagesAndAds) {
+TEST_F(MenuScriptJavaTest, TheHeaderOpensTheMenuWhoseButtonsReachTheirScreensPagesAndAds) {
     importSave(R"({"tutorial_state": 13, "normal_coin": 1000, "gold_coin": 20})");
     const std::string output = play("menu_roads.txt", kDay);
     struct Stop {
@@ -186,7 +186,7 @@ TEST_F(MenuScriptTest, TheHeaderOpensTheMenuWhoseButtonsReachTheirScreensPagesAn
     EXPECT_EQ(calls("showAppProm").size(), 1u);
 }
 
-TEST_F(MenuScriptTest, TheSwitchByDayAsksAndAfterYesTheNextCageIsDrawnByNight) {
+TEST_F(MenuScriptJavaTest, TheSwitchByDayAsksAndAfterYesTheNextCageIsDrawnByNight) {
     importSave(R"({"tutorial_state": 13})");
     play("menu_switch.txt", kDay);
     const Tags asked = tagsOf("switch_ask.json");
@@ -200,7 +200,7 @@ TEST_F(MenuScriptTest, TheSwitchByDayAsksAndAfterYesTheNextCageIsDrawnByNight) {
     EXPECT_TRUE(exported("\"is_change_noon_night\": true")) << read("out/save.json");
 }
 
-TEST_F(MenuScriptTest, HelpTopicThenDetailThenBackTwice) {
+TEST_F(MenuScriptJavaTest, HelpTopicThenDetailThenBackTwice) {
     importSave(R"({"tutorial_state": 13})");
     const std::string output = play("help_roads.txt", kDay);
     EXPECT_EQ(tagsOf("help.json").all.count(1000012), 1u);
@@ -226,7 +226,7 @@ TEST_F(MenuScriptTest, HelpTopicThenDetailThenBackTwice) {
                                         TrackingController::getScreenName(SCREEN_HELP)}));
 }
 
-TEST_F(MenuScriptTest, ThanksOutrankTheEmptyBowlWhoseIconThenOpensTheEditorOnItsPage) {
+TEST_F(MenuScriptJavaTest, ThanksOutrankTheEmptyBowlWhoseIconThenOpensTheEditorOnItsPage) {
     // Page 1's bowl is empty; page 0's is full; a thanks waits.
     importSave(R"({"tutorial_state": 13, "extention_pages": 1,)"
                R"( "food_item_no_0": 21, "food_status_0": 3600,)"
@@ -241,7 +241,7 @@ TEST_F(MenuScriptTest, ThanksOutrankTheEmptyBowlWhoseIconThenOpensTheEditorOnIts
     EXPECT_TRUE(exported("\"normal_coin\": 125,")) << read("out/save.json");
 }
 
-TEST_F(MenuScriptTest, AnAffordableLotteryIsNewsOnTheFirstCageOfTheDayAndAgainAfterTheNextDays) {
+TEST_F(MenuScriptJavaTest, AnAffordableLotteryIsNewsOnTheFirstCageOfTheDayAndAgainAfterTheNextDays) {
     // Two pages hold ten hamsters; three are owned and the fourth draw is affordable.
     // No food, so no visits (and no thanks) the next day either.
     importSave(R"({"tutorial_state": 13, "extention_pages": 1, "normal_coin": 5000,)"
@@ -262,7 +262,7 @@ TEST_F(MenuScriptTest, AnAffordableLotteryIsNewsOnTheFirstCageOfTheDayAndAgainAf
 }
 
 // The bundled configuration: a box after three cage screens, five movies a day.
-TEST_F(MenuScriptTest, ThePresentBoxPaysOnlyAfterTheMovieEndsAndKeepsTheDailyLimit) {
+TEST_F(MenuScriptJavaTest, ThePresentBoxPaysOnlyAfterTheMovieEndsAndKeepsTheDailyLimit) {
     const std::string start = R"({"tutorial_state": 13, "normal_coin": 1000, "gold_coin": 20,)"
                               R"( "food_item_no_0": 21, "food_status_0": 3600,)"
                               R"( "object_mapping_data": "1,21,0,0\n",)"

@@ -4,6 +4,8 @@
 
 #include "game/app/NativeBridgeEntries.h"
 #include "game/platform/NativeEntries.h"
+#include "game/popup/FureaiPopup.h"
+#include "game/scene/album/AlbumScene.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/scene/help/HelpDetailScene.h"
 #include "game/scene/help/HelpScene.h"
@@ -11,6 +13,7 @@
 #include "game/scene/layout/LayoutScene.h"
 #include "game/scene/menu/MenuScene.h"
 #include "game/scene/shop/ShopScene.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/ScreenNavigator.h"
 
@@ -31,6 +34,8 @@ void AppScreens::registerAll() {
     navigator->registerScreen(SCREEN_NAME_LAYOUT, [](const ScreenArgs& args) {
         return LayoutScene::createScene(args.itemNo, args.openTab, args.askFood, args.cagePosition);
     });
+    navigator->registerScreen(
+        SCREEN_NAME_ALBUM, [](const ScreenArgs& args) { return AlbumScene::createScene(args.id); });
 
     navigator->registerScreen(SCREEN_NAME_MENU,
                               [](const ScreenArgs&) { return MenuScene::createScene(); });
@@ -47,9 +52,10 @@ void AppScreens::registerAll() {
                ")";
     });
     navigator->registerPending(SCREEN_NAME_HAM_DETAIL, "HamDetailScene::createScene(id)");
-    navigator->registerPending(SCREEN_NAME_ALBUM, "AlbumScene::createScene(id)");
     navigator->registerPending(SCREEN_NAME_ACTION_LIST, "ActionListScene::createScene(id)");
     navigator->setPurchasePopup(nullptr, "PurchasePopup::create()");
 
     NativeEntries::setChangeLodingScene(&changeLodingScene);
+    // The petting tour runs in the tutorial, above the popups: the petting view calls it here.
+    FureaiPopup::setTutorialStep([] { TutorialManager::getInstance()->runNextFureaiTutorial(); });
 }

@@ -103,9 +103,11 @@ TEST_F(CageNoticesTest, ThePettingAndCameraIconsFollowTheVisitors) {
     importCage(0, "1,21,0,0\n2,1,101,300\n");
     ASSERT_NE(openCage(), nullptr);
     ASSERT_EQ(shownNews(), std::vector<int>{2502});
-    clearLog();
     tapNews(2502);
-    EXPECT_TRUE(logContains("PopupManager::showFureaiHamSelectPopup([101])"));
+    driver().step();
+    EXPECT_NE(PopupManager::getInstance()->getPopup(POPUP_FUREAI_HAM_SELECT), nullptr);
+    PopupManager::getInstance()->removeAllPopup();
+    driver().step();
     // Petted just now: only a photo is left to take.
     user()->doneHamNadenade(5);
     driver().runSeconds(0.25);

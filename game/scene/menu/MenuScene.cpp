@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/EaseOut.h"
 #include "engine/action/RepeatForever.h"

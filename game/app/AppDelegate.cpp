@@ -5,6 +5,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -23,7 +24,11 @@ const char* const kSearchPaths[] = {"ja/res", "studio", "fonts", "Sound"};
 }  // namespace
 
 bool AppDelegate::applicationDidFinishLaunching() {
-    srand48(randomSeed_ ? *randomSeed_ : static_cast<long>(engine::Clock::now()));
+    if (!randomSeed_) {
+        randomSeed_ = static_cast<long>(engine::Clock::now());
+    }
+    srand48(*randomSeed_);
+    engine::Random::seed(static_cast<std::uint64_t>(*randomSeed_));
     AppScreens::registerAll();
 
     engine::Director* director = engine::Director::getInstance();

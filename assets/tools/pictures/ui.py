@@ -457,8 +457,8 @@ def badge(w, h, color, caption):
     return body, linear("g", top, bottom)
 
 
-def size_badge(w, h, caption):
-    color = "orange" if caption == "大" else "sky"
+def size_badge(w, h, caption, large):
+    color = "orange" if large else "sky"
     top, bottom, edge = palette(color)
     body = circle(w / 2, h / 2, min(w, h) / 2 - 2, fill="url(#g)", stroke="#fff", stroke_width=3)
     body += label(w / 2, h / 2, caption, w * 0.7, h * 0.7, h * 0.6, fill="#fff", stroke=edge)

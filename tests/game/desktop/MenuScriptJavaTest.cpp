@@ -241,7 +241,8 @@ TEST_F(MenuScriptJavaTest, ThanksOutrankTheEmptyBowlWhoseIconThenOpensTheEditorO
     EXPECT_TRUE(exported("\"normal_coin\": 125,")) << read("out/save.json");
 }
 
-TEST_F(MenuScriptJavaTest, AnAffordableLotteryIsNewsOnTheFirstCageOfTheDayAndAgainAfterTheNextDays) {
+TEST_F(MenuScriptJavaTest,
+       AnAffordableLotteryIsNewsOnTheFirstCageOfTheDayAndAgainAfterTheNextDays) {
     // Two pages hold ten hamsters; three are owned and the fourth draw is affordable.
     // No food, so no visits (and no thanks) the next day either.
     importSave(R"({"tutorial_state": 13, "extention_pages": 1, "normal_coin": 5000,)"
@@ -279,7 +280,18 @@ TEST_F(MenuScriptJavaTest, ThePresentBoxPaysOnlyAfterTheMovieEndsAndKeepsTheDail
     EXPECT_TRUE(paid) << read("out/save.json");
     EXPECT_EQ(tagsOf("reward.json").all.count(900031), 1u) << "the reward's notice";
 
-    fs::copy_file(dir_ + "/out/save.json", dir_ + "/paid.json");
+    // Six movies today is past the limit of five. (The same save, so that the day's
+    // bookkeeping has been done and does not reset the count.)
+    const std::string paidSave = read("out/save.json");
+    importSave(R"({"today_show_prebox_movie_count": 6, "for_show_prebox_main_count": 3})");
+    play("present_box.txt", kDay + 60);
+    EXPECT_EQ(tagsOf("box.json").all.count(2700), 0u);
+    EXPECT_TRUE(exported("\"today_show_prebox_movie_count\": 6,"));
+    for (const char* balance : {"\"normal_coin\": ", "\"gold_coin\": "}) {
+        const std::size_t at = paidSave.find(balance);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_TRUE(exported(paidSave.substr(at, paidSave.find(',', at) - at + 1))) << balance;
+    }
 
     // Without movies no box is offered, and the same taps pay nothing.
     fs::remove_all(dir_ + "/save");
@@ -291,22 +303,6 @@ TEST_F(MenuScriptJavaTest, ThePresentBoxPaysOnlyAfterTheMovieEndsAndKeepsTheDail
     EXPECT_TRUE(exported("\"gold_coin\": 20,"));
     EXPECT_TRUE(exported("\"today_show_prebox_movie_count\": 0") ||
                 !exported("today_show_prebox_movie_count"));
-
-    // Six movies today is past the limit of five. (The first run's save, so that the day's
-    // bookkeeping has been done and does not reset the count.)
-    std::string again;
-    ASSERT_EQ(run("save import --save-dir " + dir_ + "/save " + dir_ + "/paid.json", again), 0)
-        << again;
-    importSave(R"({"today_show_prebox_movie_count": 6, "for_show_prebox_main_count": 3})");
-    play("present_box.txt", kDay + 60);
-    EXPECT_EQ(tagsOf("box.json").all.count(2700), 0u);
-    EXPECT_TRUE(exported("\"today_show_prebox_movie_count\": 6,"));
-    const std::string before = read("paid.json");
-    for (const char* balance : {"\"normal_coin\": ", "\"gold_coin\": "}) {
-        const std::size_t at = before.find(balance);
-        ASSERT_NE(at, std::string::npos);
-        EXPECT_TRUE(exported(before.substr(at, before.find(',', at) - at + 1))) << balance;
-    }
 }
 
 }  // namespace

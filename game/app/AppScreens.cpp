@@ -11,6 +11,9 @@
 #include "game/scene/help/HelpScene.h"
 #include "game/scene/items/ItemScene.h"
 #include "game/scene/layout/LayoutScene.h"
+#include "game/scene/library/ActionListScene.h"
+#include "game/scene/library/HamDetailScene.h"
+#include "game/scene/library/HamListScene.h"
 #include "game/scene/menu/MenuScene.h"
 #include "game/scene/shop/ShopScene.h"
 #include "game/tutorial/TutorialManager.h"
@@ -34,6 +37,15 @@ void AppScreens::registerAll() {
     navigator->registerScreen(SCREEN_NAME_LAYOUT, [](const ScreenArgs& args) {
         return LayoutScene::createScene(args.itemNo, args.openTab, args.askFood, args.cagePosition);
     });
+    navigator->registerScreen(SCREEN_NAME_HAM_LIST, [](const ScreenArgs& args) {
+        return HamListScene::createScene(args.restoreScroll);
+    });
+    navigator->registerScreen(SCREEN_NAME_HAM_DETAIL, [](const ScreenArgs& args) {
+        return HamDetailScene::createScene(args.id);
+    });
+    navigator->registerScreen(SCREEN_NAME_ACTION_LIST, [](const ScreenArgs& args) {
+        return ActionListScene::createScene(args.id);
+    });
     navigator->registerScreen(
         SCREEN_NAME_ALBUM, [](const ScreenArgs& args) { return AlbumScene::createScene(args.id); });
 
@@ -47,15 +59,11 @@ void AppScreens::registerAll() {
     });
 
     // Not built yet: asking for one of these logs the call that will make it.
-    navigator->registerPending(SCREEN_NAME_HAM_LIST, [](const ScreenArgs& args) {
-        return std::string("HamListScene::createScene(") + (args.restoreScroll ? "true" : "false") +
-               ")";
-    });
-    navigator->registerPending(SCREEN_NAME_HAM_DETAIL, "HamDetailScene::createScene(id)");
-    navigator->registerPending(SCREEN_NAME_ACTION_LIST, "ActionListScene::createScene(id)");
     navigator->setPurchasePopup(nullptr, "PurchasePopup::create()");
 
     NativeEntries::setChangeLodingScene(&changeLodingScene);
+    // The editor keeps its own copy of the tutorial state while the tutorial runs inside it.
+    TutorialManager::getInstance()->setStateWriter(&LayoutScene::setTutorialState);
     // The petting tour runs in the tutorial, above the popups: the petting view calls it here.
     FureaiPopup::setTutorialStep([] { TutorialManager::getInstance()->runNextFureaiTutorial(); });
 }

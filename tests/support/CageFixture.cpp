@@ -224,6 +224,26 @@ const std::string& pictureDirectory() {
                   box(320, 90, Color(250, static_cast<uint8_t>(120 + shade), 150, 255)));
             shade += 8;
         }
+        // The cage's background animals: four big cats, the bird and the cat outside.
+        for (int cat = 0; cat < 4; ++cat) {
+            const auto fur = static_cast<uint8_t>(120 + 30 * cat);
+            const std::string prefix = "Background/Animal/" + std::to_string(cat) + "_cat_";
+            for (int head = 0; head < 3; ++head) {
+                write(prefix + "head_" + std::to_string(head) + ".png",
+                      box(300, 260, Color(fur, 90, 60, 255)));
+            }
+            write(prefix + "body.png", box(500, 400, Color(fur, 80, 50, 255)));
+            write(prefix + "hand.png", box(120, 160, Color(fur, 100, 70, 255)));
+            write(prefix + "tail.png", box(90, 300, Color(fur, 70, 40, 255)));
+        }
+        for (int frame = 0; frame < 4; ++frame) {
+            write("Background/Animal/bird_" + std::to_string(frame) + ".png",
+                  box(66, 54, Color(90, 140, 230, 255)));
+        }
+        for (int frame = 0; frame < 6; ++frame) {
+            write("Background/Animal/cat_" + std::to_string(frame) + ".png",
+                  box(140, 120, Color(60, 60, 60, 255)));
+        }
         fs::rename(pattern, final, error);
         if (error) {
             // Another test process finished first; its pictures are the same.
@@ -303,7 +323,7 @@ void CageFixture::SetUp() {
     Config::destroyInstance();
     AdManager::getInstance()->resetCounts();
     NotYetBuilt::resetLogOnce();
-    TutorialManager::getInstance()->resetLogOnce();
+    TutorialManager::getInstance()->reset();
     auto view = engine::GLView::createWithFrameSize("test", engine::Size(kWidth, kHeight));
     view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
     director->setOpenGLView(view);
@@ -418,6 +438,13 @@ void CageFixture::importSave(const std::string& json) {
     ASSERT_TRUE(parseSaveImport(json, entries, error)) << error;
     ASSERT_TRUE(settings()->writeEntries(entries));
     rebuildUserData();
+    // Another save is another game: the tutorial's scripts start over.
+    TutorialManager::getInstance()->reset();
+}
+
+void CageFixture::dropTutorialOverlay() {
+    driver_->step();
+    TutorialManager::getInstance()->removePopup();
 }
 
 void CageFixture::importCage(int extentionPages, const std::string& mappings,

@@ -144,15 +144,14 @@ TEST_F(MenuScriptJavaTest, TheHeaderOpensTheMenuWhoseButtonsReachTheirScreensPag
         const char* dump;
         int layer;
     };
-    // The shop 1000006, the editor 1000003, the owned items 1000008, the help 1000012; the
-    // hamster list is not built, so the menu stays.
+    // The shop 1000006, the editor 1000003, the hamster list 1000010, the owned items
+    // 1000008, the help 1000012.
     for (const Stop& stop :
          {Stop{"menu.json", kMenuLayer}, Stop{"back.json", kCageLayer}, Stop{"shop.json", 1000006},
-          Stop{"layout.json", 1000003}, Stop{"zukan.json", kMenuLayer}, Stop{"item.json", 1000008},
+          Stop{"layout.json", 1000003}, Stop{"zukan.json", 1000010}, Stop{"item.json", 1000008},
           Stop{"camera.json", kCageLayer}, Stop{"help.json", 1000012}}) {
         EXPECT_GE(tagsOf(stop.dump).all.count(stop.layer), 1u) << stop.dump;
     }
-    EXPECT_NE(output.find("HamListScene::createScene(false)"), std::string::npos) << output;
     // Camera mode has no shop button (2005); the normal cage has.
     EXPECT_EQ(tagsOf("camera.json").all.count(2005), 0u);
     EXPECT_GE(tagsOf("back.json").all.count(2005), 1u);

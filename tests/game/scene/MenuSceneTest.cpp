@@ -337,10 +337,6 @@ TEST_F(MenuSceneTest, TheBoardButtonsLeadToTheirScreensAndTheBackKeyToTheCage) {
         screen().tap(itemOf(board()->getChildByTag(c.tag)));
         driver().runSeconds(1.0);
         EXPECT_TRUE(logContains("MenuScene::onFrameMenuBtn() tag=" + std::to_string(c.tag)));
-        if (c.layerTag == 0) {
-            EXPECT_NE(menu(), nullptr) << c.tag;
-            continue;
-        }
         EXPECT_NE(settledScene()->getChildByTag(c.layerTag), nullptr) << c.tag;
         if (c.tag == kCameraButton) {
             auto* cage = settledScene()->getChildByTag<MainScene*>(1000000);

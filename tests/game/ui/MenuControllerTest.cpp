@@ -72,7 +72,9 @@ TEST_P(BackButtonTest, BackButtonSitsTopRightAndLeadsToItsDestination) {
     auto* item = back->getChildren().front().get();
     menus()->onMenuToBack(item);
     if (backCase.tag == 2605) {
-        EXPECT_TRUE(logContains("HamListScene::createScene(true)"));
+        // The hamster list is built (this fixture has no layouts, so it reports its missing
+        // one).
+        EXPECT_TRUE(logContains("HamListScene: the layout"));
     } else {
         // The help screen is built: the scene change to it has begun.
         driver().runSeconds(1.0);

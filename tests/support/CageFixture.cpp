@@ -198,7 +198,7 @@ const char* const kTitleFrames[] = {"1",  "1_b", "2",  "4",  "5",  "8",  "9",
 // running side by side never see half of them. A change of the pictures needs a new number.
 const std::string& pictureDirectory() {
     static const std::string directory = [] {
-        const fs::path final = fs::path(HAMCAGE_TEST_WORK_DIR) / "cage-pictures-2";
+        const fs::path final = fs::path(HAMCAGE_TEST_WORK_DIR) / "cage-pictures-3";
         std::error_code error;
         if (fs::is_directory(final, error)) {
             return final.string();

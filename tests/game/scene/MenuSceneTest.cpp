@@ -327,11 +327,11 @@ TEST_F(MenuSceneTest, ACoinPurchaseIsCreditedOnTheNextFrameOnSuccessOnly) {
 TEST_F(MenuSceneTest, TheBoardButtonsLeadToTheirScreensAndTheBackKeyToTheCage) {
     struct Case {
         int tag;
-        int layerTag;  // 0: the screen does not exist yet, the menu stays
+        int layerTag;
     };
     const Case cases[] = {{kShopButton, 1000006},   {kItemButton, 1000008},
                           {kCameraButton, 1000000}, {kHelpButton, 1000012},
-                          {kLayoutButton, 1000003}, {kZukanButton, 0}};
+                          {kLayoutButton, 1000003}, {kZukanButton, 1000010}};
     for (const Case& c : cases) {
         ASSERT_NE(openMenu(), nullptr);
         screen().tap(itemOf(board()->getChildByTag(c.tag)));

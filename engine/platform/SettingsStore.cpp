@@ -265,9 +265,64 @@ bool SettingsStore::writeEntry(const Entry& entry) {
     sqlite3_reset(upsertStatement_);
     if (result != SQLITE_DONE) {
         log("SettingsStore: cannot write %s: %s", entry.key.c_str(), sqlite3_errmsg(db_));
+        if (groupDepth_ > 0) {
+            groupFailed_ = true;
+        }
         return false;
     }
     return true;
+}
+
+void SettingsStore::beginGroup() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (groupDepth_++ > 0 || !db_) {
+        return;
+    }
+    groupFailed_ = !execute(db_, "BEGIN IMMEDIATE");
+}
+
+bool SettingsStore::endGroup() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (groupDepth_ == 0) {
+        log("SettingsStore: endGroup without beginGroup; ignored");
+        return false;
+    }
+    if (--groupDepth_ > 0 || !db_) {
+        return !groupFailed_;
+    }
+    if (groupFailed_) {
+        // Some write of the group did not reach the file: none of them may.
+        if (sqlite3_get_autocommit(db_) == 0) {
+            execute(db_, "ROLLBACK");
+        }
+        log("SettingsStore: a grouped write failed; the whole group was rolled back");
+        groupFailed_ = false;
+        return false;
+    }
+    if (!execute(db_, "COMMIT")) {
+        if (sqlite3_get_autocommit(db_) == 0) {
+            execute(db_, "ROLLBACK");
+        }
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStore::isInGroup() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return groupDepth_ > 0;
+}
+
+SettingsStore::Group::Group(SettingsStore* store) : store_(store) {
+    if (store_) {
+        store_->beginGroup();
+    }
+}
+
+SettingsStore::Group::~Group() {
+    if (store_) {
+        store_->endGroup();
+    }
 }
 
 int SettingsStore::getIntegerForKey(const char* key, int defaultValue) {
@@ -381,6 +436,10 @@ std::vector<SettingsStore::Entry> SettingsStore::allEntries() {
 
 bool SettingsStore::writeEntries(const std::vector<Entry>& entries) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (groupDepth_ > 0) {
+        log("SettingsStore: writeEntries inside a group is refused");
+        return false;
+    }
     if (!db_ || !execute(db_, "BEGIN IMMEDIATE")) {
         return false;
     }

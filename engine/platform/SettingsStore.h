@@ -56,6 +56,26 @@ public:
     void deleteValueForKey(const char* key);
     void flush();
 
+    // Public surface: grouped writes. Every write between beginGroup and the matching
+    // endGroup reaches the file in one transaction, so one player action is stored whole or
+    // not at all. Groups nest; only the outermost one commits. endGroup is false when the
+    // group was rolled back because one of its writes failed.
+    void beginGroup();
+    bool endGroup();
+    bool isInGroup();
+
+    // Holds a group for the lifetime of a scope.
+    class Group {
+    public:
+        explicit Group(SettingsStore* store);
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+    private:
+        SettingsStore* store_;
+    };
+
     // Public surface: whole-store access for the save tool
     std::vector<Entry> allEntries();
     // Writes all entries in one transaction; nothing is written when any write fails.
@@ -78,6 +98,8 @@ private:
     sqlite3_stmt* upsertStatement_ = nullptr;
     sqlite3_stmt* deleteStatement_ = nullptr;
     int lastError_ = 0;
+    int groupDepth_ = 0;
+    bool groupFailed_ = false;
     std::recursive_mutex mutex_;
 };
 

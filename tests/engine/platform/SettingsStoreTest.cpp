@@ -88,6 +88,67 @@ TEST_F(SettingsStoreTest, WriteEntriesIsAllOrNothing) {
     EXPECT_EQ(store.getIntegerForKey("kept"), 1);
 }
 
+// What a group writes reaches the file at its end, in one piece: another connection sees none
+// of it before and all of it after; an inner group only joins the outer one.
+TEST_F(SettingsStoreTest, AGroupReachesTheFileWholeAtItsEnd) {
+    SettingsStore store(storePath());
+    SettingsStore reader(storePath());
+    store.setIntegerForKey("seeds", 100);
+    {
+        SettingsStore::Group outer(&store);
+        store.setIntegerForKey("seeds", 40);
+        {
+            SettingsStore::Group inner(&store);
+            store.setStringForKey("items", "22,3");
+        }
+        EXPECT_TRUE(store.isInGroup());
+        EXPECT_EQ(store.getIntegerForKey("seeds"), 40);
+        EXPECT_EQ(reader.getIntegerForKey("seeds"), 100);
+        EXPECT_FALSE(reader.hasKey("items"));
+    }
+    EXPECT_FALSE(store.isInGroup());
+    EXPECT_EQ(reader.getIntegerForKey("seeds"), 40);
+    EXPECT_EQ(reader.getStringForKey("items"), "22,3");
+    EXPECT_FALSE(store.endGroup());
+}
+
+// A process killed while it writes pairs of keys in groups leaves every pair whole.
+TEST_F(SettingsStoreTest, AKillNeverSplitsAGroup) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        SettingsStore store(storePath());
+        for (int round = 0;; ++round) {
+            {
+                SettingsStore::Group group(&store);
+                store.setIntegerForKey("paid", round);
+                store.setIntegerForKey("received", round);
+            }
+            if (round == 50) {
+                const char byte = 1;
+                (void)!write(ready[1], &byte, 1);
+            }
+        }
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    usleep(20000);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    SettingsStore store(storePath());
+    ASSERT_TRUE(store.isOpen());
+    EXPECT_GE(store.getIntegerForKey("paid", -1), 50);
+    EXPECT_EQ(store.getIntegerForKey("paid", -1), store.getIntegerForKey("received", -2));
+}
+
 TEST_F(SettingsStoreTest, AFileThatIsNotAStoreIsMovedAsideAndAFreshOneUsed) {
     const std::string garbage(4096, 'x');
     { std::ofstream(storePath(), std::ios::binary) << garbage; }

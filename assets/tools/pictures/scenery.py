@@ -571,6 +571,27 @@ def rank_bg(w, h, rank):
     return group(body), defs
 
 
+def rank_star(w, h):
+    """One rarity star of the lottery's result and list."""
+    r = min(w, h) / 2.0 - 2
+    return group(star(w / 2.0, h / 2.0 + 1, r, fill="#ffd93d", stroke="#b38a00",
+                      stroke_width=max(1.5, r / 8.0))), ""
+
+
+def light_rays(w, h):
+    """The slowly turning light behind a newly met hamster: soft rays from the middle."""
+    defs = radial("l", "#fffbe0", "#fff3a0", 0.9, 0.0)
+    body = circle(w / 2.0, h / 2.0, min(w, h) / 2.0, fill="url(#l)")
+    for i in range(16):
+        a = i * math.pi / 8
+        body += polygon([(w / 2.0, h / 2.0),
+                         (w / 2.0 + math.cos(a) * w / 2.0, h / 2.0 + math.sin(a) * h / 2.0),
+                         (w / 2.0 + math.cos(a + 0.14) * w / 2.0,
+                          h / 2.0 + math.sin(a + 0.14) * h / 2.0)],
+                        fill="#fff6b0", opacity=0.55)
+    return group(body), defs
+
+
 def seed_pack(w, h, n, gold_seeds, sale):
     """A coin pack of the purchase list: a pile of gold seeds growing with the amount."""
     count = min(9, 1 + n)

@@ -565,9 +565,7 @@ def rank_bg(w, h, rank):
         body += polygon([(w / 2, h / 2), (w / 2 + math.cos(a) * w, h / 2 + math.sin(a) * h),
                          (w / 2 + math.cos(a + 0.22) * w, h / 2 + math.sin(a + 0.22) * h)],
                         fill="#fff", opacity=0.35)
-    for i in range(rank):
-        body += star(w / 2 + (i - (rank - 1) / 2.0) * 34, h - 24, 13, fill="#ffd93d",
-                     stroke="#b38a00", stroke_width=2)
+    # The rank's stars are their own pictures in front of this one.
     return group(body), defs
 
 

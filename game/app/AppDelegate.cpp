@@ -5,6 +5,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -22,6 +23,10 @@ const char* const kSearchPaths[] = {"ja/res", "studio", "fonts", "Sound"};
 
 bool AppDelegate::applicationDidFinishLaunching() {
     srand48(randomSeed_ ? *randomSeed_ : static_cast<long>(engine::Clock::now()));
+    if (randomSeed_) {
+        // The lottery draws from the engine's source; a given seed makes its draws repeatable too.
+        engine::Random::seed(static_cast<std::uint64_t>(*randomSeed_));
+    }
 
     engine::Director* director = engine::Director::getInstance();
     if (!director->getOpenGLView()) {

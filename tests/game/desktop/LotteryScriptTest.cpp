@@ -144,6 +144,21 @@ TEST_F(LotteryScriptTest, ADrawFromThreeOwnedBringsAFourthAndTakesTheRowsPrice) 
     }
 }
 
+TEST_F(LotteryScriptTest, TheSameSeedDrawsTheSameHamster) {
+    std::string drawn[2];
+    for (std::string& hamsters : drawn) {
+        fs::remove_all(dir_ + "/save");
+        fs::create_directories(dir_ + "/save");
+        const std::string exported =
+            play(R"({"tutorial_state": 13, "normal_coin": 5000})", std::string(kOpenHamsterTab) + kDraw);
+        const size_t begin = exported.find("\"possessing_hamster_data\"");
+        ASSERT_NE(begin, std::string::npos);
+        hamsters = exported.substr(begin, exported.find("\",", begin) - begin);
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+    EXPECT_EQ(count(drawn[0], "\\n"), 4u);
+}
+
 TEST_F(LotteryScriptTest, FourteenOwnedDrawTheFifteenthAndFifteenOwnedDrawNothing) {
     const std::string save = R"({"tutorial_state": 13, "normal_coin": 0, "gold_coin": 500,)"
                              R"( "extention_pages": 2, "possessing_hamster_data": ")";

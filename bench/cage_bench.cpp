@@ -18,9 +18,10 @@
 #include "engine/scene/HeadlessDriver.h"
 #include "engine/scene/Scene.h"
 #include "game/data/DataTable.h"
-#include "game/scene/CageConstants.h"
-#include "game/scene/MainScene.h"
+#include "game/scene/common/CageConstants.h"
+#include "game/scene/cage/MainScene.h"
 #include "game/user/UserData.h"
+#include "game/util/TutorialState.h"
 
 namespace {
 
@@ -51,10 +52,8 @@ struct CageEnvironment {
     // Every position of the three pages holds a toy or a bowl of the longest food, all fifteen
     // hamsters are owned and fond of everything, and three hours of visits are caught up.
     static void fillCage() {
-        engine::SettingsStore::getInstance()->setIntegerForKey(CageConstants::kTutorialStateKey,
-                                                               CageConstants::kTutorialFinished);
-        engine::SettingsStore::getInstance()->setBoolForKey(CageConstants::kFureaiTutorialKey,
-                                                            true);
+        TutorialState::setState(TUTORIAL_STATE_FINISHED);
+        TutorialState::setFureaiFinished(true);
         const DataTable* data = DataTable::getInstance();
         UserData* user = UserData::getInstance();
         user->setExtentionPages(PAGE_THIRD);

@@ -31,6 +31,7 @@
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
 #include "game/util/Localization.h"
+#include "game/util/TutorialState.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void fullCageAfterAWeek() {
     DataTable::getInstance();
     UserData* user = UserData::getInstance();
     engine::SettingsStore* store = engine::SettingsStore::getInstance();
-    store->setIntegerForKey(AppKeys::TUTORIAL_STATE, AppKeys::TUTORIAL_STATE_FINISHED);
+    store->setIntegerForKey(TutorialState::kStateKey, TUTORIAL_STATE_FINISHED);
     fillWholeCage(user);
     store->setStringForKey(UserDataKeys::LAST_GET_TIME,
                            std::to_string((kStart - kWeek) / 180 * 180));

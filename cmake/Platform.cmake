@@ -6,6 +6,20 @@ set(HAMCAGE_VERSION_CODE "1" CACHE STRING "App version code the Java side report
 set(HAMCAGE_TIME_SERVICE_HOST "http://time.hamcage.net" CACHE STRING
   "Scheme and host of the web time service (its path is /cgi-bin/time)")
 set(HAMCAGE_RECTANGLE_SPOT_ID "10000" CACHE STRING "Spot id of the rectangle ad")
+# The web pages the game opens in the browser: two whole addresses, then hosts (scheme and
+# host, no trailing slash) that the game adds its paths to.
+set(HAMCAGE_STICKER_SHOP_URL "https://stickers.hamcage.net/hamcage" CACHE STRING
+  "The game's sticker set in the sticker shop")
+set(HAMCAGE_MAKER_SOCIAL_URL "https://social.hamcage.net/hamcage" CACHE STRING
+  "The maker's account page on its social network")
+set(HAMCAGE_RECOMMENDED_APPS_HOST "https://www.hamcage.net" CACHE STRING
+  "Scheme and host of the recommended-apps page (its path is /app/tuftel/ad.html)")
+set(HAMCAGE_SELLER_INFO_HOST "https://www.hamcage.net" CACHE STRING
+  "Scheme and host of the seller-information page (its path is /app/tokutei.html)")
+set(HAMCAGE_APP_STORE_HOST "https://apps.hamcage.net" CACHE STRING
+  "Scheme and host of the app store's web pages (the app's is /store/apps/details?id=ID)")
+set(HAMCAGE_APP_PACKAGE_ID "${HAMCAGE_JAVA_PACKAGE}" CACHE STRING
+  "The app's package id in the app store")
 string(REPLACE "." "/" HAMCAGE_JAVA_PACKAGE_PATH "${HAMCAGE_JAVA_PACKAGE}")
 
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
@@ -29,7 +43,13 @@ add_subdirectory(java)
 target_compile_definitions(game PUBLIC HAMCAGE_JAVA_PACKAGE_PATH="${HAMCAGE_JAVA_PACKAGE_PATH}")
 target_compile_definitions(game PRIVATE
   HAMCAGE_TIME_SERVICE_HOST="${HAMCAGE_TIME_SERVICE_HOST}"
-  HAMCAGE_RECTANGLE_SPOT_ID=${HAMCAGE_RECTANGLE_SPOT_ID})
+  HAMCAGE_RECTANGLE_SPOT_ID=${HAMCAGE_RECTANGLE_SPOT_ID}
+  HAMCAGE_STICKER_SHOP_URL="${HAMCAGE_STICKER_SHOP_URL}"
+  HAMCAGE_MAKER_SOCIAL_URL="${HAMCAGE_MAKER_SOCIAL_URL}"
+  HAMCAGE_RECOMMENDED_APPS_HOST="${HAMCAGE_RECOMMENDED_APPS_HOST}"
+  HAMCAGE_SELLER_INFO_HOST="${HAMCAGE_SELLER_INFO_HOST}"
+  HAMCAGE_APP_STORE_HOST="${HAMCAGE_APP_STORE_HOST}"
+  HAMCAGE_APP_PACKAGE_ID="${HAMCAGE_APP_PACKAGE_ID}")
 target_compile_definitions(desktop_tools PUBLIC
   HAMCAGE_DEFAULT_JAVA_CLASS_PATH="${HAMCAGE_PLATFORM_JAR}")
 target_compile_definitions(game_tests PRIVATE HAMCAGE_TEST_VERSION_CODE=${HAMCAGE_VERSION_CODE})

@@ -1,5 +1,10 @@
 #include "desktop/SaveCommand.h"
 
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,19 +16,14 @@
 #include <optional>
 #include <sstream>
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
-
 #include "desktop/CommandLine.h"
 #include "desktop/GameEnvironment.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/DataChecker.h"
 #include "game/data/DataTable.h"
+#include "game/user/TimeManager.h"
 #include "game/user/UserData.h"
-#include "game/util/TimeManager.h"
 
 namespace {
 
@@ -91,12 +91,14 @@ std::string floatText(float value) {
 
 }  // namespace
 
-std::string exportSaveJson(SettingsStore& store) {
+std::string exportSaveJson(SettingsStore& store) { return exportSaveJson(store.allEntries()); }
+
+std::string exportSaveJson(const std::vector<SettingsStore::Entry>& entries) {
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
     writer.SetIndent(' ', 2);
     writer.StartObject();
-    for (const SettingsStore::Entry& entry : store.allEntries()) {
+    for (const SettingsStore::Entry& entry : entries) {
         writer.Key(entry.key.data(), static_cast<rapidjson::SizeType>(entry.key.size()));
         switch (entry.type) {
             case SettingsStore::Type::INT:
@@ -128,7 +130,8 @@ std::string exportSaveJson(SettingsStore& store) {
 
 namespace {
 
-std::optional<Failure> readImportText(const std::string& file, std::istream& in, std::string& text) {
+std::optional<Failure> readImportText(const std::string& file, std::istream& in,
+                                      std::string& text) {
     if (file == "-") {
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return std::nullopt;
@@ -171,11 +174,11 @@ std::optional<Failure> entryFromMember(const rapidjson::Value& name, const rapid
 std::optional<Failure> parseImport(const std::string& text,
                                    std::vector<SettingsStore::Entry>& entries) {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseValidateEncodingFlag>(
-        text.data(), text.size());
+    document.Parse<rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
     if (document.HasParseError()) {
-        return Failure{std::string("not JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) +
-                       " at offset " + std::to_string(document.GetErrorOffset())};
+        return Failure{std::string("not JSON: ") +
+                       rapidjson::GetParseError_En(document.GetParseError()) + " at offset " +
+                       std::to_string(document.GetErrorOffset())};
     }
     if (!document.IsObject()) {
         return Failure{"the input is not a JSON object; nothing was imported"};
@@ -201,6 +204,8 @@ struct SaveOptions {
 
 // Builds the master data and the player data (first-run state for an empty store) in the
 // save directory, with the device clock reading the requested time.
+bool g_writeFailed = false;
+
 void openGame(const SaveOptions& options) {
     GameEnvironment environment;
     environment.saveDirectory = options.saveDirectory;
@@ -210,11 +215,14 @@ void openGame(const SaveOptions& options) {
     engine::Clock::setFixed(
         static_cast<std::time_t>(options.now ? *options.now : std::time(nullptr)));
     DataTable::getInstance()->load();
+    g_writeFailed = false;
+    engine::SettingsStore::getInstance()->setWriteFailureHandler([] { g_writeFailed = true; });
     UserData::destroyInstance();
     UserData::getInstance();
 }
 
 void closeGame() {
+    engine::SettingsStore::getInstance()->setWriteFailureHandler(nullptr);
     UserData::destroyInstance();
     engine::SettingsStore::getInstance()->flush();
     engine::SettingsStore::resetInstance();
@@ -226,6 +234,19 @@ int fail(std::ostream& err, const std::string& message) {
     return 2;
 }
 
+// The store after a command that played: printed, or an error when a write failed (the store
+// then holds the state before the failed action).
+int finishGame(std::ostream& out, std::ostream& err) {
+    const bool failed = g_writeFailed;
+    const std::string exported = exportSaveJson(*SettingsStore::getInstance());
+    closeGame();
+    if (failed) {
+        return fail(err, "the store could not be written; it holds the state before the action");
+    }
+    out << exported;
+    return 0;
+}
+
 int runExport(CommandLine& command, std::ostream& out, std::ostream& err) {
     if (!command.positional().empty()) {
         return fail(err, "export takes no argument: " + command.positional().front());
@@ -233,8 +254,21 @@ int runExport(CommandLine& command, std::ostream& out, std::ostream& err) {
     if (auto failure = checkSaveDirectory(command.value("save-dir"))) {
         return fail(err, failure->message);
     }
-    SettingsStore store(storePathIn(*command.value("save-dir")));
-    out << exportSaveJson(store);
+    // Read only: a store that is damaged is reported, not salvaged or moved; that is the
+    // game's business when it opens it.
+    const std::string path = storePathIn(*command.value("save-dir"));
+    std::error_code error;
+    if (!fs::exists(path, error) ||
+        (fs::is_regular_file(path, error) && fs::file_size(path, error) == 0)) {
+        out << exportSaveJson(std::vector<SettingsStore::Entry>());
+        return 0;
+    }
+    std::vector<SettingsStore::Entry> entries;
+    std::string reason;
+    if (!SettingsStore::readStoreFile(path, entries, reason)) {
+        return fail(err, path + ": " + reason);
+    }
+    out << exportSaveJson(entries);
     return 0;
 }
 
@@ -297,9 +331,7 @@ int runCatchUp(CommandLine& command, std::ostream& out, std::ostream& err) {
     openGame(options);
     srand48(static_cast<long>(options.seed ? *options.seed : std::time(nullptr)));
     UserData::getInstance()->updateHamsterState();
-    out << exportSaveJson(*SettingsStore::getInstance());
-    closeGame();
-    return 0;
+    return finishGame(out, err);
 }
 
 int runDaily(CommandLine& command, std::ostream& out, std::ostream& err) {
@@ -309,9 +341,7 @@ int runDaily(CommandLine& command, std::ostream& out, std::ostream& err) {
     }
     openGame(options);
     TimeManager::updateDays();
-    out << exportSaveJson(*SettingsStore::getInstance());
-    closeGame();
-    return 0;
+    return finishGame(out, err);
 }
 
 }  // namespace
@@ -359,7 +389,8 @@ int runSaveCommand(const std::vector<std::string>& arguments, std::istream& in, 
     return verb == "catch-up" ? runCatchUp(command, out, err) : runDaily(command, out, err);
 }
 
-int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                   std::ostream& err) {
     if (arguments.empty() || arguments.front() != "check") {
         err << "usage: hamcage data check [--assets DIR]\n";
         return 2;
@@ -367,7 +398,8 @@ int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out,
     CommandLine command({arguments.begin() + 1, arguments.end()}, {"assets"}, {});
     if (!command.ok() || !command.positional().empty()) {
         err << "hamcage data: "
-            << (command.ok() ? "unexpected argument " + command.positional().front() : command.error())
+            << (command.ok() ? "unexpected argument " + command.positional().front()
+                             : command.error())
             << "\n";
         return 2;
     }

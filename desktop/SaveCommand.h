@@ -7,7 +7,8 @@
 #include "engine/platform/SettingsStore.h"
 
 // `hamcage save export|import|catch-up|daily ...`: inspects and edits a save without starting
-// the game. Returns the process exit code (0, or 2 after a message on err).
+// the game. Returns the process exit code (0, or 2 after a message on err). A store that cannot
+// be opened or read whole, or that could not be written, is such an error.
 int runSaveCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
                    std::ostream& err);
 
@@ -17,6 +18,7 @@ int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out,
 
 // Every key of the store as one JSON object, as `save export` prints it.
 std::string exportSaveJson(engine::SettingsStore& store);
+std::string exportSaveJson(const std::vector<engine::SettingsStore::Entry>& entries);
 
 // The text of `save import`: the entries to write, or false with the reason it is refused whole.
 bool parseSaveImport(const std::string& text, std::vector<engine::SettingsStore::Entry>& entries,

@@ -190,9 +190,10 @@ HAMSTERS = [
 # Lottery weight of each rank (1 = common, 5 = rare).
 GACHA_RATIOS = {1: 45, 2: 28, 3: 15, 4: 8, 5: 4}
 
-# Lottery price by the number of hamsters already owned: (currency, price).
+# Lottery price by the number of hamsters already owned: (currency, price). The draw with the
+# three starting hamsters is the tutorial's, before any seed can be earned, so it is free.
 GACHA_PRICES = {
-    0: (FREE, 300), 1: (FREE, 300), 2: (FREE, 300), 3: (FREE, 500), 4: (FREE, 800),
+    0: (FREE, 300), 1: (FREE, 300), 2: (FREE, 300), 3: (FREE, 0), 4: (FREE, 800),
     5: (FREE, 1200), 6: (FREE, 1500), 7: (FREE, 1800), 8: (FREE, 2200), 9: (FREE, 2600),
     10: (FREE, 3000), 11: (FREE, 3500), 12: (GOLD, 30), 13: (GOLD, 40), 14: (GOLD, 50),
 }

@@ -15,8 +15,20 @@ constexpr const char* kAllowedProtocols = "http,https";
 std::mutex g_instanceMutex;
 HttpClient* g_instance = nullptr;
 
-size_t appendBody(char* data, size_t size, size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
+// The body received so far and the most it may hold (0: no limit).
+struct BodySink {
+    std::string bytes;
+    size_t limit = 0;
+    bool overflowed = false;
+};
+
+size_t appendBody(char* data, size_t size, size_t count, void* sink) {
+    auto* body = static_cast<BodySink*>(sink);
+    if (body->limit > 0 && body->bytes.size() + size * count > body->limit) {
+        body->overflowed = true;
+        return 0;  // ends the transfer with a write error
+    }
+    body->bytes.append(data, size * count);
     return size * count;
 }
 
@@ -123,7 +135,8 @@ HttpResponse HttpClient::perform(const HttpRequest& request) {
         cookies = cookiesEnabled_;
         cookieFile = cookieFile_;
     }
-    std::string body;
+    BodySink body;
+    body.limit = request.getMaxResponseBytes();
     char error[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, request.getUrl().c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
@@ -154,14 +167,18 @@ HttpResponse HttpClient::perform(const HttpRequest& request) {
     curl_easy_cleanup(curl);
 
     response.setResponseCode(code);
-    if (result != CURLE_OK) {
+    if (body.overflowed) {
+        response.setErrorBuffer("the answer is longer than " + std::to_string(body.limit) +
+                                " bytes");
+        body.bytes.clear();
+    } else if (result != CURLE_OK) {
         response.setErrorBuffer(error[0] ? error : curl_easy_strerror(result));
     } else if (code < 200 || code > 299) {
         response.setErrorBuffer("HTTP status " + std::to_string(code));
     } else {
         response.setSucceed(true);
     }
-    response.setResponseData(std::move(body));
+    response.setResponseData(std::move(body.bytes));
     if (!response.isSucceed()) {
         log("HttpClient: %s: %s", request.getUrl().c_str(), response.getErrorBuffer().c_str());
     }

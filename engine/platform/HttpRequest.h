@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -19,11 +20,16 @@ public:
     const std::string& getTag() const { return tag_; }
     void setResponseCallback(Callback callback) { callback_ = std::move(callback); }
     const Callback& getResponseCallback() const { return callback_; }
+    // An answer longer than this is cut off and fails, so that a runaway server cannot fill
+    // the memory; 0 takes any length.
+    void setMaxResponseBytes(std::size_t bytes) { maxResponseBytes_ = bytes; }
+    std::size_t getMaxResponseBytes() const { return maxResponseBytes_; }
 
 private:
     std::string url_;
     std::string tag_;
     Callback callback_;
+    std::size_t maxResponseBytes_ = 0;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 // What came back for one request. Succeeded means the whole answer arrived with a 2xx
 // status; otherwise the error text says why (no connection, time-out, refused scheme,
-// truncated body, or the HTTP status).
+// truncated body, an answer over the request's length limit, or the HTTP status).
 class HttpResponse {
 public:
     bool isSucceed() const { return succeeded_; }

@@ -1,11 +1,15 @@
 #include "engine/platform/SettingsStore.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <sqlite3.h>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -24,6 +28,16 @@ constexpr const char* kUpsert =
     " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM settings ORDER BY key";
+// Salvage reads the keys through their index and the rows by row number, so that a damaged
+// page costs only the rows on it.
+constexpr const char* kSalvageKeys =
+    "SELECT key, rowid FROM settings INDEXED BY sqlite_autoindex_settings_1 WHERE key > ?1"
+    " ORDER BY key";
+constexpr const char* kSalvageRowsFrom =
+    "SELECT rowid, key, type, value FROM settings WHERE rowid > ?1 ORDER BY rowid";
+constexpr const char* kSalvageRow = "SELECT rowid, key, type, value FROM settings WHERE rowid = ?1";
+// Row numbers tried one by one past a damaged page before giving up.
+constexpr long long kSalvageProbeRows = 4096;
 
 std::unique_ptr<SettingsStore>& sharedStore() {
     static std::unique_ptr<SettingsStore> store;
@@ -99,8 +113,8 @@ std::string entryAsText(const SettingsStore::Entry& entry) {
 SettingsStore::Entry entryFromRow(sqlite3_stmt* statement, int typeColumn) {
     SettingsStore::Entry entry;
     const long long type = sqlite3_column_int64(statement, typeColumn);
-    entry.type = isKnownType(type) ? static_cast<SettingsStore::Type>(type)
-                                   : SettingsStore::Type::STRING;
+    entry.type =
+        isKnownType(type) ? static_cast<SettingsStore::Type>(type) : SettingsStore::Type::STRING;
     const int valueColumn = typeColumn + 1;
     switch (entry.type) {
         case SettingsStore::Type::INT:
@@ -124,13 +138,128 @@ SettingsStore::Entry entryFromRow(sqlite3_stmt* statement, int typeColumn) {
     return entry;
 }
 
+// Runs the integrity check, giving up after `milliseconds`. "ok" when intact, the first problem
+// when not, empty when it could not finish.
+std::string checkIntegrity(sqlite3* db, int milliseconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    sqlite3_progress_handler(
+        db, 1000,
+        [](void* end) { return Clock::now() > *static_cast<Clock::time_point*>(end) ? 1 : 0; },
+        const_cast<Clock::time_point*>(&deadline));
+    sqlite3_stmt* statement = nullptr;
+    std::string verdict;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check(8)", -1, &statement, nullptr) == SQLITE_OK) {
+        int result = sqlite3_step(statement);
+        if (result == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            verdict = text ? reinterpret_cast<const char*>(text) : "";
+        } else if (result != SQLITE_INTERRUPT) {
+            verdict = sqlite3_errmsg(db);
+        }
+    } else {
+        verdict = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    return verdict;
+}
+
+struct SalvagedRows {
+    std::map<long long, SettingsStore::Entry> rows;  // by row number
+    std::map<std::string, long long> indexedKeys;    // key -> row number, from the key index
+    bool indexDamaged = false;
+    bool rowsDamaged = false;
+};
+
+// Keys and row numbers through the key index, as far as it can be read.
+void salvageKeys(sqlite3* db, SalvagedRows& found) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, kSalvageKeys, -1, &statement, nullptr) != SQLITE_OK) {
+        return;
+    }
+    sqlite3_bind_text(statement, 1, "", -1, SQLITE_STATIC);
+    int result;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(statement, 0);
+        if (key) {
+            found.indexedKeys[reinterpret_cast<const char*>(key)] =
+                sqlite3_column_int64(statement, 1);
+        }
+    }
+    found.indexDamaged = result != SQLITE_DONE;
+    sqlite3_finalize(statement);
+}
+
+// Reads rows from `statement` until it ends or fails; the highest row number read.
+long long readRows(sqlite3_stmt* statement, long long last, SalvagedRows& found, bool& failed) {
+    int result;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        last = sqlite3_column_int64(statement, 0);
+        SettingsStore::Entry entry = entryFromRow(statement, 2);
+        const unsigned char* key = sqlite3_column_text(statement, 1);
+        if (key) {
+            entry.key = reinterpret_cast<const char*>(key);
+            found.rows[last] = std::move(entry);
+        }
+    }
+    failed = result != SQLITE_DONE;
+    return last;
+}
+
+// Every row that can be read: a scan by row number that, where it meets a damaged page, tries
+// the row numbers after it one by one until it can go on.
+void salvageRows(sqlite3* db, SalvagedRows& found) {
+    sqlite3_stmt* scan = nullptr;
+    sqlite3_stmt* probe = nullptr;
+    if (sqlite3_prepare_v2(db, kSalvageRowsFrom, -1, &scan, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, kSalvageRow, -1, &probe, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(scan);
+        sqlite3_finalize(probe);
+        return;
+    }
+    long long highestKnown = 0;
+    for (const auto& key : found.indexedKeys) {
+        highestKnown = std::max(highestKnown, key.second);
+    }
+    long long last = 0;
+    for (;;) {
+        bool failed = false;
+        sqlite3_reset(scan);
+        sqlite3_bind_int64(scan, 1, last);
+        last = readRows(scan, last, found, failed);
+        if (!failed) {
+            break;
+        }
+        found.rowsDamaged = true;
+        // Past the damaged page: the first row number after it that reads.
+        bool resumed = false;
+        const long long limit = std::max(last, highestKnown) + kSalvageProbeRows;
+        for (long long row = last + 1; row <= limit && !resumed; ++row) {
+            sqlite3_reset(probe);
+            sqlite3_bind_int64(probe, 1, row);
+            bool probeFailed = false;
+            const long long read = readRows(probe, row - 1, found, probeFailed);
+            if (read == row) {
+                last = row;
+                resumed = true;
+            }
+        }
+        if (!resumed) {
+            break;
+        }
+    }
+    sqlite3_finalize(scan);
+    sqlite3_finalize(probe);
+}
+
 }  // namespace
 
 SettingsStore* SettingsStore::getInstance() {
     std::lock_guard<std::mutex> lock(sharedStoreMutex());
     if (!sharedStore()) {
-        sharedStore() =
-            std::make_unique<SettingsStore>(FileUtils::getInstance()->getWritablePath() + kFileName);
+        sharedStore() = std::make_unique<SettingsStore>(
+            FileUtils::getInstance()->getWritablePath() + kFileName);
     }
     return sharedStore().get();
 }
@@ -148,16 +277,22 @@ SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePat
             log("SettingsStore: cannot open %s; settings will not be kept", filePath_.c_str());
             return;
         }
+        if (lastError_ == SQLITE_CORRUPT) {
+            salvage();
+            return;
+        }
         moveBrokenFileAside();
         if (!open()) {
             log("SettingsStore: cannot open %s; settings will not be kept", filePath_.c_str());
         }
+        return;
+    }
+    if (!isIntact()) {
+        salvage();
     }
 }
 
-SettingsStore::~SettingsStore() {
-    close();
-}
+SettingsStore::~SettingsStore() { close(); }
 
 bool SettingsStore::open() {
     lastError_ = SQLITE_OK;
@@ -200,10 +335,11 @@ void SettingsStore::close() {
     }
 }
 
-void SettingsStore::moveBrokenFileAside() {
+std::string SettingsStore::moveBrokenFileAside() {
     // The broken file is kept for inspection; the player starts from a fresh store.
     char suffix[64];
-    std::snprintf(suffix, sizeof suffix, ".broken-%lld", static_cast<long long>(std::time(nullptr)));
+    std::snprintf(suffix, sizeof suffix, ".broken-%lld",
+                  static_cast<long long>(std::time(nullptr)));
     std::string aside = filePath_ + suffix;
     for (int attempt = 1; std::FILE* existing = std::fopen(aside.c_str(), "rb"); ++attempt) {
         std::fclose(existing);
@@ -212,7 +348,7 @@ void SettingsStore::moveBrokenFileAside() {
     if (std::rename(filePath_.c_str(), aside.c_str()) != 0) {
         log("SettingsStore: cannot move the unreadable store %s aside: %s", filePath_.c_str(),
             std::strerror(errno));
-        return;
+        return std::string();
     }
     for (const char* companion : {"-wal", "-shm"}) {
         std::rename((filePath_ + companion).c_str(), (aside + companion).c_str());
@@ -220,11 +356,93 @@ void SettingsStore::moveBrokenFileAside() {
     log("SettingsStore: the store %s could not be opened; it was moved to %s and a fresh store "
         "was made",
         filePath_.c_str(), aside.c_str());
+    return aside;
+}
+
+bool SettingsStore::isIntact() {
+    const std::string verdict = checkIntegrity(db_, kIntegrityCheckMilliseconds);
+    if (verdict.empty()) {
+        log("SettingsStore: the integrity check of %s did not finish in %d ms; the store is used "
+            "as it is",
+            filePath_.c_str(), kIntegrityCheckMilliseconds);
+        return true;
+    }
+    if (verdict == "ok") {
+        return true;
+    }
+    log("SettingsStore: %s is damaged: %s", filePath_.c_str(), verdict.c_str());
+    return false;
+}
+
+void SettingsStore::salvage() {
+    // Read what can be read through a connection of its own: the one the store opened may have
+    // failed half way.
+    close();
+    SalvagedRows found;
+    sqlite3* damaged = nullptr;
+    if (sqlite3_open_v2(filePath_.c_str(), &damaged, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        salvageKeys(damaged, found);
+        salvageRows(damaged, found);
+    }
+    sqlite3_close_v2(damaged);
+
+    SalvageReport report;
+    report.asidePath = moveBrokenFileAside();
+    if (report.asidePath.empty() || !open()) {
+        log("SettingsStore: cannot replace the damaged store %s; settings will not be kept",
+            filePath_.c_str());
+        close();
+        return;
+    }
+    std::vector<Entry> kept;
+    std::set<std::string> keptKeys;
+    for (auto& row : found.rows) {
+        if (keptKeys.insert(row.second.key).second) {
+            kept.push_back(row.second);
+        }
+    }
+    for (const auto& key : found.indexedKeys) {
+        if (!keptKeys.count(key.first)) {
+            report.lostKeys.push_back(key.first);
+        }
+    }
+    // With the key index damaged as well, a damaged row page loses keys no one can name.
+    report.unnamedLost = found.indexDamaged && found.rowsDamaged;
+    if (!writeEntries(kept)) {
+        log("SettingsStore: the salvaged settings could not be written to %s", filePath_.c_str());
+    }
+    report.keptKeys = static_cast<int>(kept.size());
+    std::string lost;
+    for (const std::string& key : report.lostKeys) {
+        lost += (lost.empty() ? "" : ", ") + key;
+    }
+    log("SettingsStore: salvaged %d settings of the damaged store into a fresh one; lost: %s%s",
+        report.keptKeys, lost.empty() ? "no named setting" : lost.c_str(),
+        report.unnamedLost ? " and rows whose keys could not be read" : "");
+    salvageReport_ = std::move(report);
+}
+
+SettingsStore::Pending* SettingsStore::pendingOfThisThread() {
+    const auto found = pending_.find(std::this_thread::get_id());
+    return found == pending_.end() ? nullptr : &found->second;
 }
 
 bool SettingsStore::readEntry(const char* key, Entry& entry) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (!db_ || !key) {
+    if (!key) {
+        return false;
+    }
+    if (const Pending* pending = pendingOfThisThread()) {
+        const auto held = pending->writes.find(key);
+        if (held != pending->writes.end()) {
+            if (!held->second) {
+                return false;
+            }
+            entry = *held->second;
+            return true;
+        }
+    }
+    if (!db_) {
         return false;
     }
     sqlite3_reset(selectStatement_);
@@ -237,6 +455,35 @@ bool SettingsStore::readEntry(const char* key, Entry& entry) {
     }
     sqlite3_reset(selectStatement_);
     return found;
+}
+
+void SettingsStore::write(const Entry& entry) {
+    bool committed = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (Pending* pending = pendingOfThisThread()) {
+            pending->writes[entry.key] = entry;
+            return;
+        }
+        committed = writeEntry(entry);
+    }
+    reportCommit(committed);
+}
+
+void SettingsStore::remove(const char* key) {
+    if (!key) {
+        return;
+    }
+    bool committed = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (Pending* pending = pendingOfThisThread()) {
+            pending->writes[key] = std::nullopt;
+            return;
+        }
+        committed = deleteEntry(key);
+    }
+    reportCommit(committed);
 }
 
 bool SettingsStore::writeEntry(const Entry& entry) {
@@ -265,64 +512,128 @@ bool SettingsStore::writeEntry(const Entry& entry) {
     sqlite3_reset(upsertStatement_);
     if (result != SQLITE_DONE) {
         log("SettingsStore: cannot write %s: %s", entry.key.c_str(), sqlite3_errmsg(db_));
-        if (groupDepth_ > 0) {
-            groupFailed_ = true;
-        }
         return false;
     }
     return true;
 }
 
-void SettingsStore::beginGroup() {
+bool SettingsStore::deleteEntry(const std::string& key) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (groupDepth_++ > 0 || !db_) {
-        return;
+    if (!db_) {
+        return false;
     }
-    groupFailed_ = !execute(db_, "BEGIN IMMEDIATE");
+    sqlite3_reset(deleteStatement_);
+    sqlite3_bind_text(deleteStatement_, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    const int result = sqlite3_step(deleteStatement_);
+    sqlite3_reset(deleteStatement_);
+    if (result != SQLITE_DONE) {
+        log("SettingsStore: cannot delete %s: %s", key.c_str(), sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
 }
 
-bool SettingsStore::endGroup() {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (groupDepth_ == 0) {
-        log("SettingsStore: endGroup without beginGroup; ignored");
-        return false;
-    }
-    if (--groupDepth_ > 0 || !db_) {
-        return !groupFailed_;
-    }
-    if (groupFailed_) {
-        // Some write of the group did not reach the file: none of them may.
-        if (sqlite3_get_autocommit(db_) == 0) {
-            execute(db_, "ROLLBACK");
+void SettingsStore::reportCommit(bool committed) {
+    std::function<void()> callback;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (!committed && inFailureHandler_) {
+            return;  // a write of the handler itself failed; it is already being dealt with
         }
-        log("SettingsStore: a grouped write failed; the whole group was rolled back");
-        groupFailed_ = false;
+        callback = committed ? commitObserver_ : failureHandler_;
+        if (!committed) {
+            inFailureHandler_ = true;
+        }
+    }
+    if (callback) {
+        callback();
+    }
+    if (!committed) {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        inFailureHandler_ = false;
+    }
+}
+
+void SettingsStore::beginTransaction() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    ++pending_[std::this_thread::get_id()].depth;
+}
+
+bool SettingsStore::endTransaction() {
+    Pending finished;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        const auto found = pending_.find(std::this_thread::get_id());
+        if (found == pending_.end()) {
+            log("SettingsStore: a transaction ended that was never begun");
+            return false;
+        }
+        if (--found->second.depth > 0) {
+            return true;
+        }
+        finished = std::move(found->second);
+        pending_.erase(found);
+    }
+    if (finished.writes.empty()) {
+        return true;
+    }
+    bool committed = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        committed = commitPending(finished);
+    }
+    reportCommit(committed);
+    return committed;
+}
+
+bool SettingsStore::commitPending(const Pending& pending) {
+    if (!db_ || !execute(db_, "BEGIN IMMEDIATE")) {
         return false;
+    }
+    for (const auto& write : pending.writes) {
+        const bool written = write.second ? writeEntry(*write.second) : deleteEntry(write.first);
+        if (!written) {
+            execute(db_, "ROLLBACK");
+            return false;
+        }
     }
     if (!execute(db_, "COMMIT")) {
-        if (sqlite3_get_autocommit(db_) == 0) {
-            execute(db_, "ROLLBACK");
-        }
+        execute(db_, "ROLLBACK");
         return false;
     }
     return true;
 }
 
-bool SettingsStore::isInGroup() {
+bool SettingsStore::isInTransaction() {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return groupDepth_ > 0;
+    return pendingOfThisThread() != nullptr;
 }
 
-SettingsStore::Group::Group(SettingsStore* store) : store_(store) {
-    if (store_) {
-        store_->beginGroup();
-    }
+void SettingsStore::setWriteFailureHandler(std::function<void()> handler) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    failureHandler_ = std::move(handler);
 }
 
-SettingsStore::Group::~Group() {
-    if (store_) {
-        store_->endGroup();
+void SettingsStore::setCommitObserver(std::function<void()> observer) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    commitObserver_ = std::move(observer);
+}
+
+bool SettingsStore::setSizeLimit(long long bytes) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (!db_) {
+        return false;
     }
+    sqlite3_stmt* statement = nullptr;
+    long long pageSize = 4096;
+    if (sqlite3_prepare_v2(db_, "PRAGMA page_size", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        pageSize = std::max<long long>(512, sqlite3_column_int64(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    // SQLite's own bound: the most pages the file may have (never fewer than it has now).
+    const long long pages = bytes > 0 ? std::max<long long>(1, bytes / pageSize) : 1073741823;
+    return execute(db_, ("PRAGMA max_page_count=" + std::to_string(pages)).c_str());
 }
 
 int SettingsStore::getIntegerForKey(const char* key, int defaultValue) {
@@ -360,7 +671,7 @@ void SettingsStore::setIntegerForKey(const char* key, int value) {
     entry.key = key;
     entry.type = Type::INT;
     entry.intValue = value;
-    writeEntry(entry);
+    write(entry);
 }
 
 void SettingsStore::setBoolForKey(const char* key, bool value) {
@@ -368,7 +679,7 @@ void SettingsStore::setBoolForKey(const char* key, bool value) {
     entry.key = key;
     entry.type = Type::BOOL;
     entry.intValue = value ? 1 : 0;
-    writeEntry(entry);
+    write(entry);
 }
 
 void SettingsStore::setStringForKey(const char* key, const std::string& value) {
@@ -376,7 +687,7 @@ void SettingsStore::setStringForKey(const char* key, const std::string& value) {
     entry.key = key;
     entry.type = Type::STRING;
     entry.textValue = value;
-    writeEntry(entry);
+    write(entry);
 }
 
 void SettingsStore::setFloatForKey(const char* key, float value) {
@@ -384,7 +695,7 @@ void SettingsStore::setFloatForKey(const char* key, float value) {
     entry.key = key;
     entry.type = Type::FLOAT;
     entry.realValue = value;
-    writeEntry(entry);
+    write(entry);
 }
 
 void SettingsStore::setDoubleForKey(const char* key, double value) {
@@ -392,19 +703,10 @@ void SettingsStore::setDoubleForKey(const char* key, double value) {
     entry.key = key;
     entry.type = Type::DOUBLE;
     entry.realValue = value;
-    writeEntry(entry);
+    write(entry);
 }
 
-void SettingsStore::deleteValueForKey(const char* key) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (!db_ || !key) {
-        return;
-    }
-    sqlite3_reset(deleteStatement_);
-    sqlite3_bind_text(deleteStatement_, 1, key, -1, SQLITE_TRANSIENT);
-    sqlite3_step(deleteStatement_);
-    sqlite3_reset(deleteStatement_);
-}
+void SettingsStore::deleteValueForKey(const char* key) { remove(key); }
 
 void SettingsStore::flush() {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
@@ -416,30 +718,38 @@ void SettingsStore::flush() {
 
 std::vector<SettingsStore::Entry> SettingsStore::allEntries() {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::map<std::string, Entry> merged;
+    if (db_) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db_, kSelectAll, -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                Entry entry = entryFromRow(statement, 1);
+                const unsigned char* key = sqlite3_column_text(statement, 0);
+                entry.key = key ? reinterpret_cast<const char*>(key) : "";
+                merged[entry.key] = std::move(entry);
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    if (const Pending* pending = pendingOfThisThread()) {
+        for (const auto& write : pending->writes) {
+            if (write.second) {
+                merged[write.first] = *write.second;
+            } else {
+                merged.erase(write.first);
+            }
+        }
+    }
     std::vector<Entry> entries;
-    if (!db_) {
-        return entries;
+    entries.reserve(merged.size());
+    for (auto& entry : merged) {
+        entries.push_back(std::move(entry.second));
     }
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, kSelectAll, -1, &statement, nullptr) != SQLITE_OK) {
-        return entries;
-    }
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        Entry entry = entryFromRow(statement, 1);
-        const unsigned char* key = sqlite3_column_text(statement, 0);
-        entry.key = key ? reinterpret_cast<const char*>(key) : "";
-        entries.push_back(std::move(entry));
-    }
-    sqlite3_finalize(statement);
     return entries;
 }
 
 bool SettingsStore::writeEntries(const std::vector<Entry>& entries) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (groupDepth_ > 0) {
-        log("SettingsStore: writeEntries inside a group is refused");
-        return false;
-    }
     if (!db_ || !execute(db_, "BEGIN IMMEDIATE")) {
         return false;
     }
@@ -449,7 +759,51 @@ bool SettingsStore::writeEntries(const std::vector<Entry>& entries) {
             return false;
         }
     }
-    return execute(db_, "COMMIT");
+    if (!execute(db_, "COMMIT")) {
+        execute(db_, "ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStore::readStoreFile(const std::string& filePath, std::vector<Entry>& entries,
+                                  std::string& error) {
+    entries.clear();
+    sqlite3* db = nullptr;
+    const auto fail = [&](const std::string& reason) {
+        error = reason;
+        entries.clear();
+        sqlite3_close_v2(db);
+        return false;
+    };
+    if (sqlite3_open_v2(filePath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        return fail(std::string("cannot open the store: ") +
+                    (db ? sqlite3_errmsg(db) : "out of memory"));
+    }
+    const std::string verdict = checkIntegrity(db, kIntegrityCheckMilliseconds);
+    if (verdict.empty()) {
+        return fail("the integrity check of the store did not finish in time");
+    }
+    if (verdict != "ok") {
+        return fail("the store is damaged: " + verdict);
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, kSelectAll, -1, &statement, nullptr) != SQLITE_OK) {
+        return fail(std::string("cannot read the store: ") + sqlite3_errmsg(db));
+    }
+    int result;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        Entry entry = entryFromRow(statement, 1);
+        const unsigned char* key = sqlite3_column_text(statement, 0);
+        entry.key = key ? reinterpret_cast<const char*>(key) : "";
+        entries.push_back(std::move(entry));
+    }
+    sqlite3_finalize(statement);
+    if (result != SQLITE_DONE) {
+        return fail(std::string("cannot read the store whole: ") + sqlite3_errmsg(db));
+    }
+    sqlite3_close_v2(db);
+    return true;
 }
 
 }  // namespace engine

@@ -38,6 +38,8 @@ public:
     // The running scene, or during a transition the scene it leads to: where something meant
     // to stay on screen (a popup) belongs, since the transition scene itself goes away.
     Scene* getDestinationScene() const;
+    // A replaceScene waits for the end of the frame.
+    bool isSceneChangePending() const { return nextScene_ != nullptr; }
 
     // --- View -----------------------------------------------------------------------------
     void setOpenGLView(RefPtr<GLView> view);

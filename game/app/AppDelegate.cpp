@@ -11,6 +11,8 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/NotificationCenter.h"
 #include "game/app/AppKeys.h"
+#include "game/app/AppScreens.h"
+#include "game/app/SaveProblemNotice.h"
 #include "game/app/SplashScene.h"
 #include "game/util/AudioManager.h"
 #include "game/util/Config.h"
@@ -27,6 +29,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         // The lottery draws from the engine's source; a given seed makes its draws repeatable too.
         engine::Random::seed(static_cast<std::uint64_t>(*randomSeed_));
     }
+    AppScreens::registerAll();
 
     engine::Director* director = engine::Director::getInstance();
     if (!director->getOpenGLView()) {
@@ -35,6 +38,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     addSearchPaths();
     setDesignResolution();
     director->setAnimationInterval(AppKeys::kFrameInterval);
+    SaveProblemNotice::getInstance()->install();
     Config::getInstance()->requestConfig();
 
     engine::RefPtr<engine::Scene> splash = SplashScene::createScene();

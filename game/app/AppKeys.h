@@ -4,18 +4,10 @@
 // the navigation every screen shares, in one place.
 namespace AppKeys {
 
-// Settings keys (the player-data keys live in UserDataKeys).
-constexpr const char* TUTORIAL_STATE = "tutorial_state";
-constexpr int TUTORIAL_STATE_FINISHED = 13;
-constexpr const char* IS_FINISH_FUREAI_TUTORIAL = "is_finish_fureai_tutorial";
-constexpr const char* FOR_SHOW_PREBOX_MAIN_COUNT = "for_show_prebox_main_count";
-
 // Scene tags.
 constexpr int kSplashLayerTag = 1000005;
 constexpr int kLoadingLayerTag = 1000014;
 constexpr int kMainSpriteTag = 100;
-// A direct child of the running scene that changeScene takes away before the change.
-constexpr int kSceneOverlayTag = 10000000;
 
 // The loading bar.
 constexpr int kProgressContainerTag = 2036;
@@ -30,7 +22,6 @@ constexpr int kProgressExtraMaximum = 10;
 constexpr float kDesignWidth = 640.0f;
 constexpr double kFrameInterval = 1.0 / 60.0;
 constexpr const char* kViewName = "My Game";
-constexpr float kSceneChangeSeconds = 0.5f;
 constexpr float kSplashNextSceneDelay = 0.1f;
 constexpr int kWorkerPauseMilliseconds = 300;
 

@@ -16,18 +16,18 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "game/app/AppKeys.h"
-#include "game/app/SceneChange.h"
 #include "game/data/DataTable.h"
 #include "game/platform/TrackingController.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/MainScene.h"
+#include "game/scene/cage/MainScene.h"
 #include "game/sim/HamController.h"
+#include "game/ui/SceneChange.h"
+#include "game/user/TimeManager.h"
 #include "game/user/UserData.h"
 #include "game/util/FilePath.h"
 #include "game/util/GameLabel.h"
 #include "game/util/Localization.h"
 #include "game/util/StringUtil.h"
-#include "game/util/TimeManager.h"
 
 namespace {
 
@@ -336,7 +336,7 @@ void LoadingScene::updateThreadProgress(float) {
 
 void LoadingScene::onNextScene() {
     unschedule(kPollKey);
-    changeScene(std::move(nextScene_), AppKeys::kSceneChangeSeconds);
+    changeScene(std::move(nextScene_), kSceneChangeSeconds);
     nextScene_ = nullptr;
 }
 

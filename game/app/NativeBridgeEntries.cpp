@@ -1,14 +1,12 @@
 #include "game/app/NativeBridgeEntries.h"
 
-#include "engine/platform/SettingsStore.h"
-#include "game/app/AppKeys.h"
 #include "game/app/LoadingScene.h"
-#include "game/app/SceneChange.h"
+#include "game/ui/SceneChange.h"
+#include "game/util/TutorialState.h"
 
 void changeLodingScene() {
-    if (engine::SettingsStore::getInstance()->getIntegerForKey(AppKeys::TUTORIAL_STATE, 0) !=
-        AppKeys::TUTORIAL_STATE_FINISHED) {
+    if (!TutorialState::isFinished()) {
         return;
     }
-    changeScene(LoadingScene::createScene(), AppKeys::kSceneChangeSeconds);
+    changeScene(LoadingScene::createScene(), kSceneChangeSeconds);
 }

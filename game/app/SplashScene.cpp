@@ -8,16 +8,18 @@
 #include "engine/scene/TransitionFade.h"
 #include "game/app/AppKeys.h"
 #include "game/app/LoadingScene.h"
+#include "game/app/NativeReceiver.h"
 #include "game/app/PlatformPlaceholders.h"
 #include "game/data/DataTable.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/CommonBridge.h"
-#include "game/platform/NativeReceiver.h"
+#include "game/platform/VersionUpManager.h"
+#include "game/ui/SceneChange.h"
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
 #include "game/util/CSCacheManager.h"
 #include "game/util/FilePath.h"
-#include "game/util/VersionUpManager.h"
+#include "game/util/TutorialState.h"
 
 namespace {
 
@@ -90,7 +92,7 @@ void SplashScene::nextScene(float) {
     DataTable::getInstance();
     UserData::getInstance();
     engine::SettingsStore* store = engine::SettingsStore::getInstance();
-    if (store->getIntegerForKey(AppKeys::TUTORIAL_STATE, 0) == AppKeys::TUTORIAL_STATE_FINISHED) {
+    if (store->getIntegerForKey(TutorialState::kStateKey, 0) == TUTORIAL_STATE_FINISHED) {
         CommonBridge::initFello();
     } else {
         resetUnfinishedTutorial();
@@ -101,19 +103,19 @@ void SplashScene::nextScene(float) {
         return;
     }
     engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(AppKeys::kSceneChangeSeconds, loading));
+        engine::TransitionFade::create(kSceneChangeSeconds, loading));
 }
 
 void SplashScene::resetUnfinishedTutorial() {
     engine::SettingsStore* store = engine::SettingsStore::getInstance();
-    store->setIntegerForKey(AppKeys::TUTORIAL_STATE, 0);
-    store->setBoolForKey(AppKeys::IS_FINISH_FUREAI_TUTORIAL, false);
+    store->setIntegerForKey(TutorialState::kStateKey, 0);
+    store->setBoolForKey(TutorialState::kFureaiFinishedKey, false);
     PlatformPlaceholders::resetReview();
     store->setStringForKey(UserDataKeys::LAST_GET_TIME, "");
     store->setStringForKey(UserDataKeys::LAST_LOGIN_UPDATE_TIME, "");
     store->setIntegerForKey(UserDataKeys::CONTINUE_LOGIN_DAYS, 0);
     store->setIntegerForKey(UserDataKeys::TODAY_SHOW_PREBOX_MOVIE_COUNT, 0);
     store->setBoolForKey(UserDataKeys::IS_SNS_TWITTER_POSTED, false);
-    store->setIntegerForKey(AppKeys::FOR_SHOW_PREBOX_MAIN_COUNT, -1);
+    store->setIntegerForKey(UserDataKeys::FOR_SHOW_PREBOX_MAIN_COUNT, -1);
     UserData::getInstance()->resetAllUserData();
 }

@@ -7,16 +7,21 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Jni.h"
 #include "engine/scene/Director.h"
-#include "game/app/NativeBridgeEntries.h"
 #include "game/platform/MessageManager.h"
 #include "game/platform/PlatformConstants.h"
 
 namespace {
 
+void (*g_changeLodingScene)() = nullptr;
+
 void JNICALL veltoEnd(JNIEnv*, jclass) { engine::Director::getInstance()->end(); }
 
 // Reloads the cage through the loading screen once the tutorial is finished.
-void JNICALL changeLodingSceneEntry(JNIEnv*, jclass) { changeLodingScene(); }
+void JNICALL changeLodingSceneEntry(JNIEnv*, jclass) {
+    if (g_changeLodingScene) {
+        g_changeLodingScene();
+    }
+}
 
 void JNICALL onAdResult(JNIEnv*, jclass, jint adType, jint eventType, jint requestCode) {
     MessageManager::getInstance()->notifyAdComplete(
@@ -53,6 +58,8 @@ JNINativeMethod entry(const char* name, const char* signature, Function function
 }
 
 }  // namespace
+
+void NativeEntries::setChangeLodingScene(void (*reload)()) { g_changeLodingScene = reload; }
 
 bool NativeEntries::registerAll() {
     const JNINativeMethod methods[] = {

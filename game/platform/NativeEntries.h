@@ -9,6 +9,10 @@ public:
     // "onRestoreFinish", "onPrepared", "onReviewResult" and "onSNSResult"; false without a
     // Java side or when the class is missing.
     static bool registerAll();
+    // What "changeLodingScene" runs: the app's reload of the cage through the loading screen.
+    // The loading screen lives above this layer, so the app hands it in when it starts; until
+    // then the entry does nothing.
+    static void setChangeLodingScene(void (*reload)());
 
     NativeEntries() = delete;
 };

@@ -23,8 +23,4 @@ constexpr int REQUEST_CODE_TWITTER_ACTION = 1001;
 constexpr int REQUEST_CODE_TWITTER_CAMERA = 1002;
 constexpr int REQUEST_CODE_TWITTER_FUREAI = 1003;
 
-// The tutorial's progress; 13 is finished.
-constexpr const char* TUTORIAL_STATE_KEY = "tutorial_state";
-constexpr int TUTORIAL_STATE_FINISHED = 13;
-
 }  // namespace PlatformConstants

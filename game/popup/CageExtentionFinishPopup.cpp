@@ -3,13 +3,11 @@
 #include "engine/render/Scale9Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/app/AppKeys.h"
-#include "game/app/SceneChange.h"
 #include "game/platform/AdManager.h"
 #include "game/popup/MessageLayout.h"
 #include "game/popup/PopupConstants.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/PendingScreens.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/user/UserData.h"
 #include "game/util/FilePath.h"
 #include "game/util/Localization.h"
@@ -22,7 +20,6 @@ using namespace PopupConstants;
 const engine::Color4B kCapacityColor(255, 37, 67, 255);
 // Where the capacity stands in the second line of the Japanese message.
 constexpr int kCapacityFirstLetter = 8;
-constexpr int kShopHamsterTab = 2;
 
 // The message's own %d (any other '%' is kept as a literal).
 std::string formatCapacity(const std::string& format, int capacity) {
@@ -90,8 +87,7 @@ void CageExtentionFinishPopup::closeCallback(engine::Ref*) {
 }
 
 void CageExtentionFinishPopup::onGoShopHam(engine::Ref*) {
-    changeScene(PendingScreens::createShopScene(kShopHamsterTab, false, false),
-                AppKeys::kSceneChangeSeconds);
+    ScreenNavigator::getInstance()->goTo(SCREEN_NAME_SHOP, ScreenArgs::shop(SHOP_TAB_HAMSTER));
 }
 
 void CageExtentionFinishPopup::onEnter() {

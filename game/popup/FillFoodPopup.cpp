@@ -7,15 +7,13 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/NodeLookup.h"
-#include "game/app/AppKeys.h"
-#include "game/app/SceneChange.h"
 #include "game/data/DataTable.h"
 #include "game/data/FoodData.h"
 #include "game/data/MasterItemData.h"
 #include "game/platform/AdManager.h"
-#include "game/scene/ItemViewHelper.h"
-#include "game/scene/PendingScreens.h"
-#include "game/scene/ShopConstants.h"
+#include "game/popup/ItemViewHelper.h"
+#include "game/popup/ShopConstants.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
@@ -101,8 +99,8 @@ engine::Vec2 FillFoodPopup::getEditorPosition(int page) {
 
 void FillFoodPopup::onOtherFood(int foodNo) {
     AudioManager::getInstance()->playSE(SE_ON_BTN);
-    changeScene(PendingScreens::createLayoutScene(foodNo, true, false, getEditorPosition(page_)),
-                AppKeys::kSceneChangeSeconds);
+    ScreenNavigator::getInstance()->goTo(
+        SCREEN_NAME_LAYOUT, ScreenArgs::layout(foodNo, true, false, getEditorPosition(page_)));
 }
 
 void FillFoodPopup::onRefill() {

@@ -12,7 +12,7 @@
 #include "game/data/HamsterData.h"
 #include "game/popup/HamsterProfile.h"
 #include "game/popup/LotteryConstants.h"
-#include "game/scene/ItemViewHelper.h"
+#include "game/popup/ItemViewHelper.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/CSCacheManager.h"

@@ -16,21 +16,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/NodeLookup.h"
-#include "game/app/AppKeys.h"
-#include "game/app/SceneChange.h"
+#include "game/ui/SceneChange.h"
 #include "game/data/DataTable.h"
 #include "game/data/HamsterData.h"
 #include "game/platform/AdManager.h"
 #include "game/popup/HamsterProfile.h"
 #include "game/popup/LotteryConstants.h"
 #include "game/rules/HamGacha.h"
-#include "game/scene/ItemViewHelper.h"
-#include "game/scene/MainScene.h"
-#include "game/scene/ShopScene.h"
-#include "game/scene/TutorialGate.h"
+#include "game/popup/ItemViewHelper.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
+#include "game/util/TutorialState.h"
 #include "game/util/StringUtil.h"
 
 using engine::ui::NodeLookup;
@@ -62,7 +60,7 @@ engine::RefPtr<engine::ui::Layout> GetHamResultPopup::popupView() {
     AudioManager::getInstance()->playSE(SE_GACHA);
     if (layout) {
         fillResult(layout.get());
-        layout->setName(kNodeResult);
+        layout->setName(kResultPartName);
         layout->setVisible(false);
         result_ = layout.get();
         container->addChild(layout);
@@ -70,7 +68,7 @@ engine::RefPtr<engine::ui::Layout> GetHamResultPopup::popupView() {
     engine::RefPtr<engine::Sprite> capsule =
         engine::Sprite::create(getFilePath(formatString(kCapsuleFrameFormat, kCapsuleFirstFrame)));
     if (capsule) {
-        capsule->setName(kNodeCapsule);
+        capsule->setName(kCapsulePartName);
         capsule->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
         capsule->setPosition(size.width / 2.0f, size.height / 2.0f);
         capsule_ = capsule.get();
@@ -78,7 +76,7 @@ engine::RefPtr<engine::ui::Layout> GetHamResultPopup::popupView() {
     }
     engine::RefPtr<engine::LayerColor> white =
         engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), size.width, size.height);
-    white->setName(kNodeWhite);
+    white->setName(kWhitePartName);
     white->setOpacity(0);
     white_ = white.get();
     container->addChild(white);
@@ -120,7 +118,7 @@ void GetHamResultPopup::bindButton(engine::Node* layout, const char* name, const
         (this->*handler)();
     });
     // The tutorial leads on by itself.
-    button->setVisible(TutorialGate::isComplete());
+    button->setVisible(TutorialState::isFinished());
 }
 
 void GetHamResultPopup::runCapsule() {
@@ -156,35 +154,40 @@ void GetHamResultPopup::reveal() {
 }
 
 void GetHamResultPopup::onRevealed() {
-    if (TutorialGate::isComplete()) {
+    if (TutorialState::isFinished()) {
         AdManager::getInstance()->showHeaderBanner(true);
         AdManager::getInstance()->showFooterBanner(true);
         return;
     }
     runAction(engine::Sequence::create(engine::DelayTime::create(kTutorialAfterRevealSeconds),
-                                       engine::CallFunc::create([]() {
-                                           TutorialGate::runNextTutorial();
+                                       engine::CallFunc::create([this]() {
+                                           if (tutorialStep_) {
+                                               tutorialStep_();
+                                           }
                                        })));
 }
 
 void GetHamResultPopup::onToCage() {
-    changeScene(MainScene::createScene(false, engine::Vec2::ZERO, isCageFullMessageDue()),
-                AppKeys::kSceneChangeSeconds);
+    ScreenNavigator::getInstance()->goTo(
+        SCREEN_NAME_MAIN, ScreenArgs::cage(engine::Vec2::ZERO, isCageFullMessageDue()));
 }
 
 void GetHamResultPopup::onToShop() {
-    changeScene(ShopScene::createScene(SHOP_TAB_HAMSTER, isCageFullMessageDue(), false), 0.0f);
+    // The shop replaces itself at once, without a fade.
+    changeScene(ScreenNavigator::getInstance()->createScene(
+                    SCREEN_NAME_SHOP, ScreenArgs::shop(SHOP_TAB_HAMSTER, isCageFullMessageDue())),
+                0.0f);
 }
 
 void GetHamResultPopup::onEnter() {
     BasePopup::onEnter();
-    if (TutorialGate::isComplete()) {
+    if (TutorialState::isFinished()) {
         AdManager::getInstance()->showFooterBanner(false);
     }
 }
 
 void GetHamResultPopup::onExit() {
-    if (TutorialGate::isComplete()) {
+    if (TutorialState::isFinished()) {
         AdManager::getInstance()->showHeaderBanner(false);
         AdManager::getInstance()->showFooterBanner(false);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/popup/BasePopup.h"
 
 namespace engine {
@@ -22,6 +24,9 @@ public:
     bool withRectangleAD() override { return false; }
 
     int getHamsterId() const { return hamsterId_; }
+    // What advances the tutorial two seconds after the reveal while it runs (the screen that
+    // draws hands it in).
+    void setTutorialStep(std::function<void()> step) { tutorialStep_ = std::move(step); }
     // The cage (or the shop) opened from here shows the "cage is full" message: the player
     // has just filled the first page and has no extension yet.
     static bool isCageFullMessageDue();
@@ -43,6 +48,7 @@ private:
     void onToShop();
 
     int hamsterId_ = 0;
+    std::function<void()> tutorialStep_;
     engine::Node* result_ = nullptr;
     engine::Sprite* capsule_ = nullptr;
     engine::LayerColor* white_ = nullptr;

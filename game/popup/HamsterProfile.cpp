@@ -8,7 +8,7 @@
 #include "engine/ui/NodeLookup.h"
 #include "game/data/HamsterData.h"
 #include "game/popup/LotteryConstants.h"
-#include "game/scene/ItemViewHelper.h"
+#include "game/popup/ItemViewHelper.h"
 #include "game/util/FilePath.h"
 #include "game/util/StringUtil.h"
 

@@ -5,14 +5,12 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/NodeLookup.h"
-#include "game/app/AppKeys.h"
-#include "game/app/SceneChange.h"
 #include "game/data/DataTable.h"
 #include "game/data/MasterItemData.h"
-#include "game/scene/ItemViewHelper.h"
-#include "game/scene/OwnedItemList.h"
-#include "game/scene/PendingScreens.h"
-#include "game/scene/ShopConstants.h"
+#include "game/popup/ItemViewHelper.h"
+#include "game/popup/ShopConstants.h"
+#include "game/popup/OwnedItemList.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
@@ -87,8 +85,8 @@ void ItemDetailPopup::bindButtons(engine::Node* layout, int itemNo) {
         put->setPressedActionEnabled(true);
         put->addClickEventListener([itemNo](engine::Ref*) {
             AudioManager::getInstance()->playSE(SE_ON_BTN);
-            changeScene(PendingScreens::createLayoutScene(itemNo, false, false, engine::Vec2::ZERO),
-                        AppKeys::kSceneChangeSeconds);
+            ScreenNavigator::getInstance()->goTo(
+                SCREEN_NAME_LAYOUT, ScreenArgs::layout(itemNo, false, false, engine::Vec2::ZERO));
         });
     }
 }

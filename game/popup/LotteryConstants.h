@@ -82,9 +82,9 @@ constexpr float kWhiteFadeSeconds = 0.5f;
 constexpr float kTutorialAfterRevealSeconds = 2.0f;
 
 // The names of the result popup's three parts inside its container.
-constexpr const char* kNodeResult = "result";
-constexpr const char* kNodeCapsule = "capsule";
-constexpr const char* kNodeWhite = "white";
+constexpr const char* kResultPartName = "result";
+constexpr const char* kCapsulePartName = "capsule";
+constexpr const char* kWhitePartName = "white";
 
 // --- Hamster list popup ("PopupGetHamList.csb", rows "ItemGetHam.csb") --------------------
 constexpr const char* kPopupGetHamListLayout = "PopupGetHamList.csb";

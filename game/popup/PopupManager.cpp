@@ -6,12 +6,12 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
-#include "engine/platform/SettingsStore.h"
-#include "game/app/AppKeys.h"
 #include "game/popup/CageExtentionFinishPopup.h"
 #include "game/popup/CommonMessagePopup.h"
 #include "game/popup/ThanksCoinPopup.h"
+#include "game/ui/SceneChange.h"
 #include "game/util/Localization.h"
+#include "game/util/TutorialState.h"
 
 namespace {
 
@@ -53,10 +53,12 @@ const char* const g_popup_messages[POPUP_MAX] = {
     "popup_common_review",
 };
 
-bool isTutorialFinished() {
-    return engine::SettingsStore::getInstance()->getIntegerForKey(AppKeys::TUTORIAL_STATE, 0) ==
-           AppKeys::TUTORIAL_STATE_FINISHED;
-}
+// Every screen change takes the open popups away first; the scene change sits below the
+// popups, so they hand it their clean-up as soon as the program starts.
+const bool g_cleanUpRegistered = [] {
+    setBeforeSceneChange([] { PopupManager::getInstance()->removeAllPopup(); });
+    return true;
+}();
 
 }  // namespace
 
@@ -142,7 +144,7 @@ void PopupManager::showPopup(int number, Callback okCallback, Callback cancelCal
         message.empty() ? LocalizedString(g_popup_messages[number], "") : message;
     engine::RefPtr<CommonMessagePopup> popup = CommonMessagePopup::create(
         getPopupType(number), number, PopupConstants::kMessageBodyHeight, text,
-        std::move(okCallback), std::move(cancelCallback), isTutorialFinished());
+        std::move(okCallback), std::move(cancelCallback), TutorialState::isFinished());
     if (!popup) {
         engine::log("PopupManager::showPopup: popup %d could not be built", number);
         return;

@@ -27,17 +27,11 @@ constexpr const char* kRowBases[] = {"Purchase/shop_popup_seedbuybase_1.png",
                                      "Purchase/shop_popup_seedbuybase_2.png",
                                      "Purchase/shop_popup_seedbuybase.png"};
 constexpr const char* kRowBaseOther = "Purchase/shop_popup_seedbuybase2.png";
-// The seller information page, below the maker's web storage host.
-constexpr const char* kSellerInfoPath = "/app/tokutei.html";
 // The request code of a purchase started from the popup.
 constexpr int kPurchaseRequestCode = 0;
 
 // --- Exchange tab ------------------------------------------------------------------------
 constexpr const char* kExchangeOn = "Shop/shop_btn_tab_exchange_on.png";
 constexpr const char* kExchangeOff = "Shop/shop_btn_tab_exchange_off.png";
-constexpr const char* kShortNormalSeed2 = "shop_short_normal_seed_2";
-constexpr const char* kFinishExchangeText = "popup_finish_item_exchange_text";
-constexpr const char* kFreeCoinName = "free_coin";
-constexpr const char* kGoldCoinName = "gold_coin";
 
 }  // namespace PurchaseConstants

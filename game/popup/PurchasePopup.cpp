@@ -15,8 +15,9 @@
 #include "game/platform/IAPBridge.h"
 #include "game/platform/MessageManager.h"
 #include "game/platform/TrackingController.h"
+#include "game/platform/WebPages.h"
 #include "game/popup/PurchaseConstants.h"
-#include "game/scene/ItemViewHelper.h"
+#include "game/popup/ItemViewHelper.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
@@ -138,7 +139,7 @@ void PurchasePopup::onPurchase(std::string, int, bool success) {
     }));
 }
 
-std::string PurchasePopup::getSellerInfoUrl() { return std::string(kSellerInfoPath); }
+std::string PurchasePopup::getSellerInfoUrl() { return WebPages::sellerInformation(); }
 
 void PurchasePopup::onEnter() {
     BasePopup::onEnter();

@@ -31,7 +31,7 @@ public:
 
     // A pack is listed unless it is a one-time pack already bought.
     static bool isListed(const PurchaseData& pack);
-    // The seller information page: the configured host and its fixed path.
+    // The seller information page (a build setting's host and the page's path).
     static std::string getSellerInfoUrl();
 
     void onEnter() override;

@@ -1,6 +1,6 @@
 #include "game/popup/QuantitySelector.h"
 
-#include "game/scene/ShopConstants.h"
+#include "game/popup/ShopConstants.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/rules/CageExtension.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "game/data/DataTable.h"
 #include "game/data/FoodData.h"
 #include "game/data/MasterItemData.h"
@@ -71,7 +71,7 @@ int CageExtension::extend() {
     }
     const bool isNormalCoin = item->isNormalCoin;
     const int price = item->price;
-    engine::SettingsStore::Group group(engine::SettingsStore::getInstance());
+    engine::SettingsTransaction action;
     user->setExtentionPages(page);
     mapping->itemNo = kStartFoodItemNo;
     user->saveObjectMappingData();

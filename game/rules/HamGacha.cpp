@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "game/data/DataTable.h"
 #include "game/data/HamGachaPriceData.h"
 #include "game/data/HamGachaRatioData.h"
@@ -105,7 +105,7 @@ int HamGacha::buyGacha() {
     UserData* user = UserData::getInstance();
     const bool isNormalCoin = row->isNormalCoin;
     const int price = row->price;
-    engine::SettingsStore::Group group(engine::SettingsStore::getInstance());
+    engine::SettingsTransaction action;
     user->addHaveHamId(id);
     if (isNormalCoin) {
         user->addFreeCoinNum(-price, true);

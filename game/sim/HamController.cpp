@@ -7,6 +7,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "game/data/DataTable.h"
 #include "game/user/ObjectMappingData.h"
 #include "game/user/UserData.h"
@@ -126,6 +127,9 @@ void runLaterStep(const std::string& token) {
 }  // namespace
 
 void HamController::updateHamsterState() {
+    // The whole run is one action: a crash or a full disk leaves the store at the state before
+    // it (and the next start simulates the same time again), never with part of its writes.
+    engine::SettingsTransaction action;
     UserData* user = UserData::getInstance();
     std::time_t now = 0;
     const std::string steps = countThresholdTime(now);
@@ -142,12 +146,13 @@ void HamController::updateHamsterState() {
     user->saveFoodStatus();
     user->saveObjectMappingData();
     // A full thanks list pays its oldest gifts out during the run without saving the seeds;
-    // store them together with the shortened list so that a crash cannot lose them.
+    // they reach the store in the same commit as the shortened list.
     user->setFreeCoinNum(user->getFreeCoinNum(), true);
     user->setChargeCoinNum(user->getChargeCoinNum(), true);
 
     engine::SettingsStore::getInstance()->setStringForKey(
         UserDataKeys::LAST_GET_TIME, formatString("%ld", static_cast<long>(now)));
+    action.commit();
     load_progress = max_load_progress.load();
 }
 

@@ -1,21 +1,18 @@
 #include "game/ui/MenuController.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/app/AppKeys.h"
-#include "game/app/SceneChange.h"
 #include "game/platform/TrackingController.h"
-#include "game/scene/MainScene.h"
-#include "game/scene/PendingScreens.h"
 #include "game/ui/CustomMenu.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/ui/UiConstants.h"
 #include "game/user/UserData.h"
 #include "game/util/FilePath.h"
 #include "game/util/GameLabel.h"
 #include "game/util/StringUtil.h"
+#include "game/util/TutorialState.h"
 
 namespace {
 
@@ -53,23 +50,14 @@ constexpr const char* kAreaPicture = "Menu/ham_count_area_btn.png";
 constexpr const char* kCounterFont = "uzura.ttf";
 constexpr float kCounterFontSize = 24.0f;
 constexpr float kMargin = 10.0f;
-constexpr int kShopFoodTab = 0;
-constexpr int kShopHamsterTab = 2;
-constexpr int kItemFoodTab = 0;
 constexpr int kFirstHamsterId = 1;
-constexpr int kTutorialCageAndMenuState = 7;
-constexpr int kTutorialCameraState = 9;
 
-int tutorialState() {
-    return engine::SettingsStore::getInstance()->getIntegerForKey(AppKeys::TUTORIAL_STATE, 0);
-}
+int tutorialState() { return TutorialState::getState(); }
 
-bool tutorialFinished() { return tutorialState() == AppKeys::TUTORIAL_STATE_FINISHED; }
+bool tutorialFinished() { return TutorialState::isFinished(); }
 
-void goTo(engine::RefPtr<engine::Scene> scene) {
-    if (scene) {
-        changeScene(std::move(scene), AppKeys::kSceneChangeSeconds);
-    }
+void goTo(int screen, const ScreenArgs& args = {}) {
+    ScreenNavigator::getInstance()->goTo(screen, args);
 }
 
 bool isValidScreen(int screen) { return screen >= 0 && screen < SCREEN_NAME_MAX; }
@@ -315,73 +303,73 @@ float MenuController::cageScrollX(bool includeLayoutEditor) {
 
 void MenuController::onMenuToMain(engine::Ref*) {
     const int state = tutorialState();
-    if (state != AppKeys::TUTORIAL_STATE_FINISHED && state != kTutorialCageAndMenuState) {
+    if (state != TUTORIAL_STATE_FINISHED && state != TUTORIAL_STATE_BACK_TO_CAGE) {
         return;
     }
-    goTo(MainScene::createScene(false, engine::Vec2(cageScrollX(true), 0.0f), false));
+    goTo(SCREEN_NAME_MAIN, ScreenArgs::cage(engine::Vec2(cageScrollX(true), 0.0f)));
 }
 
 void MenuController::onMenuToMenu(engine::Ref*) {
     const int state = tutorialState();
-    if (state != AppKeys::TUTORIAL_STATE_FINISHED && state != kTutorialCageAndMenuState) {
+    if (state != TUTORIAL_STATE_FINISHED && state != TUTORIAL_STATE_BACK_TO_CAGE) {
         return;
     }
-    goTo(PendingScreens::createMenuScene());
+    goTo(SCREEN_NAME_MENU);
 }
 
 void MenuController::onMenuToCamera(engine::Ref*) {
     const int state = tutorialState();
-    if (state != AppKeys::TUTORIAL_STATE_FINISHED && state != kTutorialCameraState) {
+    if (state != TUTORIAL_STATE_FINISHED && state != TUTORIAL_STATE_CAMERA_BUTTON) {
         return;
     }
-    goTo(MainScene::createScene(true, engine::Vec2(cageScrollX(false), 0.0f), false));
+    goTo(SCREEN_NAME_CAMERA, ScreenArgs::camera(engine::Vec2(cageScrollX(false), 0.0f)));
 }
 
 void MenuController::onMenuToShop(engine::Ref*) {
     if (tutorialFinished()) {
-        goTo(PendingScreens::createShopScene(kShopFoodTab, false, false));
+        goTo(SCREEN_NAME_SHOP, ScreenArgs::shop(SHOP_TAB_FOOD));
     }
 }
 
 void MenuController::onMenuToHelp(engine::Ref*) {
     if (tutorialFinished()) {
-        goTo(PendingScreens::createHelpScene());
+        goTo(SCREEN_NAME_HELP);
     }
 }
 
 void MenuController::onMenuToHamList(engine::Ref*) {
     if (tutorialFinished()) {
-        goTo(PendingScreens::createHamListScene(true));
+        goTo(SCREEN_NAME_HAM_LIST, ScreenArgs::hamList(true));
     }
 }
 
 void MenuController::onMenuToHamDetail(engine::Ref*) {
     if (tutorialFinished()) {
-        goTo(PendingScreens::createHamDetailScene(kFirstHamsterId));
+        goTo(SCREEN_NAME_HAM_DETAIL, ScreenArgs::hamster(kFirstHamsterId));
     }
 }
 
 void MenuController::onMenuToAlbum(engine::Ref*) {
     if (tutorialFinished()) {
-        goTo(PendingScreens::createAlbumScene(kFirstHamsterId));
+        goTo(SCREEN_NAME_ALBUM, ScreenArgs::hamster(kFirstHamsterId));
     }
 }
 
 void MenuController::onMenuToActionList(engine::Ref*) {
     if (tutorialFinished()) {
-        goTo(PendingScreens::createActionListScene(kFirstHamsterId));
+        goTo(SCREEN_NAME_ACTION_LIST, ScreenArgs::hamster(kFirstHamsterId));
     }
 }
 
 void MenuController::onMenuToItem(engine::Ref*) {
     if (tutorialFinished()) {
-        goTo(PendingScreens::createItemScene(kItemFoodTab));
+        goTo(SCREEN_NAME_ITEM, ScreenArgs::items(ITEM_TAB_FOOD));
     }
 }
 
 void MenuController::onMenuToLayout(engine::Ref*) {
     if (tutorialFinished()) {
-        goTo(PendingScreens::createLayoutScene(0, false, false, engine::Vec2::ZERO));
+        goTo(SCREEN_NAME_LAYOUT, ScreenArgs::layout(0, false, false, engine::Vec2::ZERO));
     }
 }
 
@@ -417,7 +405,7 @@ void MenuController::onMenuSeedPlus(engine::Ref*) {
         default:
             break;
     }
-    PendingScreens::showPurchasePopup();
+    ScreenNavigator::getInstance()->showPurchasePopup();
 }
 
 void MenuController::onMenuHamPlus(engine::Ref*) {
@@ -427,7 +415,7 @@ void MenuController::onMenuHamPlus(engine::Ref*) {
     if (currentScreen_ == SCREEN_NAME_MAIN) {
         TrackingController::sendEventTracking(EVENT_MAIN_CAGE_EXTENTION);
     }
-    goTo(PendingScreens::createShopScene(kShopHamsterTab, false, false));
+    goTo(SCREEN_NAME_SHOP, ScreenArgs::shop(SHOP_TAB_HAMSTER));
 }
 
 void MenuController::onMenuHamCount(engine::Ref*) {}

@@ -3,25 +3,9 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "game/ui/ScreenNavigator.h"
 
 class CustomMenu;
-
-// The screen a header is built for.
-enum _e_screen_name_ {
-    SCREEN_NAME_MAIN = 0,
-    SCREEN_NAME_MENU = 1,
-    SCREEN_NAME_CAMERA = 2,
-    SCREEN_NAME_SHOP = 3,
-    SCREEN_NAME_HELP = 4,
-    SCREEN_NAME_HAM_LIST = 5,
-    SCREEN_NAME_HAM_DETAIL = 6,
-    SCREEN_NAME_ALBUM = 7,
-    SCREEN_NAME_ACTION_LIST = 8,
-    SCREEN_NAME_ITEM = 9,
-    SCREEN_NAME_LAYOUT = 10,
-    SCREEN_NAME_HELP_DETAIL = 11,
-    SCREEN_NAME_MAX = 12,
-};
 
 // The move buttons; each button's node tag is 2600 + its number.
 enum _e_move_btn_ {

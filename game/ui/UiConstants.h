@@ -34,6 +34,7 @@ constexpr int kAreaZ = 100014;
 constexpr int kMainSceneLayerTag = 1000000;
 constexpr int kLayoutSceneLayerTag = 1000003;
 constexpr int kCageLayerTag = 1000;
+constexpr int kCageTag = 1004;  // the cage picture in the cage layer
 
 // MoveTiledSprite
 constexpr int kTileTagBase = 1000000;

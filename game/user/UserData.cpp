@@ -9,7 +9,6 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/data/DataTable.h"
 #include "game/platform/TrackingController.h"
-#include "game/sim/HamController.h"
 #include "game/user/UserDataKeys.h"
 #include "game/util/FilePath.h"
 #include "game/util/Localization.h"
@@ -22,9 +21,7 @@ constexpr const char* kStartingHamsterIds = "5,10,14";
 constexpr int kDayStartHour = 6;
 constexpr int kNightStartHour = 18;
 
-engine::SettingsStore* store() {
-    return engine::SettingsStore::getInstance();
-}
+engine::SettingsStore* store() { return engine::SettingsStore::getInstance(); }
 
 std::unique_ptr<UserData>& instanceSlot() {
     static std::unique_ptr<UserData> instance;
@@ -112,8 +109,10 @@ UserData* UserData::getInstance() {
     return instance.get();
 }
 
-void UserData::destroyInstance() {
-    instanceSlot().reset();
+void UserData::destroyInstance() { instanceSlot().reset(); }
+
+bool UserData::hasInstance() {
+    return instanceSlot() != nullptr;
 }
 
 void UserData::load() {
@@ -157,10 +156,6 @@ void UserData::resetAllUserData() {
         settings->setStringForKey(key, std::string());
     }
     load();
-}
-
-void UserData::updateHamsterState() {
-    HamController::updateHamsterState();
 }
 
 void UserData::loadScalars() {
@@ -249,9 +244,7 @@ void UserData::createFirstPossessingHamsterData() {
     savePossessingHamsterData();
 }
 
-bool UserData::isValidPage(int page) {
-    return page >= 0 && page < PAGE_COUNT;
-}
+bool UserData::isValidPage(int page) { return page >= 0 && page < PAGE_COUNT; }
 
 bool UserData::isValidHamsterId(int hamsterId) {
     return hamsterId >= 1 && hamsterId <= HAMSTER_ID_MAX;
@@ -259,13 +252,9 @@ bool UserData::isValidHamsterId(int hamsterId) {
 
 // Seeds
 
-int UserData::getFreeCoinNum() const {
-    return freeCoin_;
-}
+int UserData::getFreeCoinNum() const { return freeCoin_; }
 
-int UserData::getChargeCoinNum() const {
-    return chargeCoin_;
-}
+int UserData::getChargeCoinNum() const { return chargeCoin_; }
 
 void UserData::setFreeCoinNum(int value, bool save) {
     freeCoin_ = value;
@@ -291,18 +280,14 @@ void UserData::addChargeCoinNum(int delta, bool save) {
 
 // Cage pages and food
 
-int UserData::getExtentionPages() const {
-    return extentionPages_;
-}
+int UserData::getExtentionPages() const { return extentionPages_; }
 
 void UserData::setExtentionPages(int page) {
     extentionPages_ = page;
     store()->setIntegerForKey(UserDataKeys::EXTENTION_PAGES, extentionPages_);
 }
 
-int UserData::getFoodItemNo(int page) const {
-    return isValidPage(page) ? foodItemNo_[page] : 0;
-}
+int UserData::getFoodItemNo(int page) const { return isValidPage(page) ? foodItemNo_[page] : 0; }
 
 void UserData::setFoodItemNo(int page, int itemNo) {
     if (!isValidPage(page)) {
@@ -313,9 +298,7 @@ void UserData::setFoodItemNo(int page, int itemNo) {
                               itemNo);
 }
 
-int UserData::getFoodStatus(int page) const {
-    return isValidPage(page) ? foodStatus_[page] : 0;
-}
+int UserData::getFoodStatus(int page) const { return isValidPage(page) ? foodStatus_[page] : 0; }
 
 void UserData::setFoodStatus(int page, int seconds, bool save) {
     if (!isValidPage(page)) {
@@ -353,9 +336,7 @@ int UserData::getFoodEmptyPage() const {
     return PAGE_FIRST;
 }
 
-bool UserData::isChangeNoonNight() const {
-    return changeNoonNight_;
-}
+bool UserData::isChangeNoonNight() const { return changeNoonNight_; }
 
 void UserData::setChangeNoonNight(bool flag) {
     changeNoonNight_ = flag;
@@ -368,9 +349,7 @@ bool UserData::isNight(std::time_t t) const {
     return changeNoonNight_ ? !night : night;
 }
 
-bool UserData::isNight() const {
-    return isNight(engine::Clock::now());
-}
+bool UserData::isNight() const { return isNight(engine::Clock::now()); }
 
 // Object mappings
 
@@ -399,9 +378,7 @@ int UserData::getEstablishObjectNum(int itemNo,
 
 // Thanks
 
-int UserData::getThanksHamsterDataCount() const {
-    return static_cast<int>(thanksList_.size());
-}
+int UserData::getThanksHamsterDataCount() const { return static_cast<int>(thanksList_.size()); }
 
 const ThanksHamsterData* UserData::getThanksHamsterData(int index) const {
     if (index < 0 || index >= getThanksHamsterDataCount()) {
@@ -506,9 +483,7 @@ void UserData::addPossessingHamsterData(int hamsterId) {
     savePossessingHamsterData();
 }
 
-void UserData::addHaveHamId(int hamsterId) {
-    addPossessingHamsterData(hamsterId);
-}
+void UserData::addHaveHamId(int hamsterId) { addPossessingHamsterData(hamsterId); }
 
 std::vector<int> UserData::getHaveHamIds() const {
     std::vector<int> ids;
@@ -523,9 +498,7 @@ int UserData::getPossessingHamsterNum() const {
     return static_cast<int>(possessingHamsters_.size());
 }
 
-int UserData::getHaveHamNum() const {
-    return getPossessingHamsterNum();
-}
+int UserData::getHaveHamNum() const { return getPossessingHamsterNum(); }
 
 void UserData::setPossessingHamsterName(int hamsterId, const std::string& name) {
     PossessingHamsterData* hamster = findRecord(possessingHamsters_, hamsterId);
@@ -564,9 +537,7 @@ int UserData::restTimeNextNadenade(int hamsterId) const {
     return rest > 0 ? static_cast<int>(rest) : 0;
 }
 
-bool UserData::canHamNadenade(int hamsterId) const {
-    return restTimeNextNadenade(hamsterId) == 0;
-}
+bool UserData::canHamNadenade(int hamsterId) const { return restTimeNextNadenade(hamsterId) == 0; }
 
 void UserData::doneHamNadenade(int hamsterId) {
     if (!isValidHamsterId(hamsterId)) {
@@ -700,9 +671,7 @@ void UserData::setHamsterActionDataListStatusNew(int entryId, bool flag) {
     saveHamsterActionDataListStatus();
 }
 
-bool UserData::getHamsterActionDataListStatusNewMain() const {
-    return newActionMain_;
-}
+bool UserData::getHamsterActionDataListStatusNewMain() const { return newActionMain_; }
 
 void UserData::setHamsterActionDataListStatusNewMain(bool flag) {
     newActionMain_ = flag;

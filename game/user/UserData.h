@@ -38,6 +38,8 @@ public:
     static UserData* getInstance();
     // Frees the singleton; the next getInstance() builds it again from the store.
     static void destroyInstance();
+    // Whether getInstance() has built the singleton (and not destroyInstance() dropped it).
+    static bool hasInstance();
     void load();
     void resetAllUserData();
     void updateHamsterState();

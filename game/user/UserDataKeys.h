@@ -33,5 +33,7 @@ constexpr const char* TODAY_SHOW_PREBOX_MOVIE_COUNT = "today_show_prebox_movie_c
 constexpr const char* IS_SNS_TWITTER_POSTED = "is_sns_twitter_posted";
 constexpr const char* IS_VISIBLE_HAM_GACHA = "is_visible_ham_gacha";
 constexpr const char* IS_VISIBLE_CAGE_EXTENTION = "is_visible_cage_extention";
+// How many more cage visits until the present box shows; -1 after a reset of the player data.
+constexpr const char* FOR_SHOW_PREBOX_MAIN_COUNT = "for_show_prebox_main_count";
 
 }  // namespace UserDataKeys

@@ -53,9 +53,12 @@ Config::Config() : document_(std::make_unique<Document>()) {}
 Config::~Config() = default;
 
 void Config::requestConfig() {
+    // A slow or silent network must not leave the game without its switches meanwhile.
+    useFallback();
     engine::HttpRequest request;
     request.setUrl(LocalizedString(kUrlMessageKey, ""));
     request.setTag(kUrlMessageKey);
+    request.setMaxResponseBytes(kMaxAnswerBytes);
     request.setResponseCallback([](const engine::HttpResponse& response) {
         Config::getInstance()->onConfigResponse(response);
     });
@@ -65,20 +68,32 @@ void Config::requestConfig() {
 }
 
 void Config::onConfigResponse(const engine::HttpResponse& response) {
-    if (response.isSucceed() && parseConfig(response.getResponseData())) {
-        engine::SettingsStore* store = engine::SettingsStore::getInstance();
-        store->setStringForKey(UtilKeys::CONF_JSON, trimConfigText(response.getResponseData()));
-        store->flush();
+    // Whatever is in force (the saved or the bundled document) stays unless the answer is good.
+    if (!response.isSucceed()) {
         return;
     }
-    useFallback();
+    const std::string& body = response.getResponseData();
+    if (body.size() > kMaxAnswerBytes) {
+        engine::log("Config: the answer of %zu bytes is over the limit of %zu; it is not used",
+                    body.size(), kMaxAnswerBytes);
+        return;
+    }
+    if (parseConfig(body)) {
+        engine::SettingsStore* store = engine::SettingsStore::getInstance();
+        store->setStringForKey(UtilKeys::CONF_JSON, trimConfigText(body));
+        store->flush();
+    }
 }
 
 void Config::useFallback() {
-    const std::string saved =
-        engine::SettingsStore::getInstance()->getStringForKey(UtilKeys::CONF_JSON, "");
-    if (!saved.empty()) {
-        parseConfig(saved);
+    engine::SettingsStore* store = engine::SettingsStore::getInstance();
+    const std::string saved = store->getStringForKey(UtilKeys::CONF_JSON, "");
+    if (saved.size() > kMaxAnswerBytes) {
+        // Kept by a version that took answers of any length; it would cost every start.
+        engine::log("Config: the saved configuration of %zu bytes is over the limit; it is dropped",
+                    saved.size());
+        store->deleteValueForKey(UtilKeys::CONF_JSON);
+    } else if (!saved.empty() && parseConfig(saved)) {
         return;
     }
     parseConfig(engine::FileUtils::getInstance()->getStringFromFile(LocalizedRes(kFallbackAsset)));

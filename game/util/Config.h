@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -10,17 +11,22 @@ class HttpResponse;
 }
 
 // The remote configuration: one JSON document fetched at start, kept for offline starts,
-// with the bundled "Data/app.conf" as the last fallback. Every lookup walks a path of member
-// names ended by a null pointer, for example getInt("ad", "show_interstitial_interval_count",
-// nullptr); a missing member or a value of another type gives the default (null, false, 0).
+// with the bundled "Data/app.conf" as the last fallback. The saved copy (else the bundled file)
+// is in force from the moment of the request; the fetched answer replaces it only when it
+// parses, and an answer over kMaxAnswerBytes is refused (neither used nor kept). Every lookup walks
+// a path of member names ended by a null pointer, for example getInt("ad",
+// "show_interstitial_interval_count", nullptr); a missing member or a value of another type gives
+// the default (null, false, 0).
 class Config {
 public:
+    static constexpr std::size_t kMaxAnswerBytes = 256 * 1024;
+
     static Config* getInstance();
     // Forgets the document (tests); the next getInstance() starts empty.
     static void destroyInstance();
 
-    // Asks for the document at the message entry "url_conf_google"; the answer is handled on
-    // the frame loop.
+    // Puts the saved (else the bundled) document in force and asks for the document at the
+    // message entry "url_conf_google"; the answer is handled on the frame loop.
     void requestConfig();
 
     const char* getString(const char* name, ...) __attribute__((sentinel));

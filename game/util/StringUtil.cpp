@@ -4,9 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/user/PossessingHamsterData.h"
-#include "game/user/UserData.h"
-
 std::vector<std::string> splitUtil(const std::string& text, char delimiter) {
     std::vector<std::string> pieces;
     size_t start = 0;
@@ -35,30 +32,9 @@ std::string replaceString(const std::string& text, const std::string& from, cons
     return result;
 }
 
-std::string replaceKaigyoCode(const std::string& text) {
-    return replaceString(text, "\\n", "\n");
-}
+std::string replaceKaigyoCode(const std::string& text) { return replaceString(text, "\\n", "\n"); }
 
-std::string replaceSNSMessage(const std::string& text) {
-    return replaceKaigyoCode(text);
-}
-
-std::string replaceHamNameMessage(const std::string& text) {
-    UserData* user = UserData::getInstance();
-    const std::vector<int> ids = user->getHaveHamIds();
-    if (ids.empty()) {
-        // No hamster to name: the text stays as it is rather than naming a record that
-        // does not exist.
-        return text;
-    }
-    const int id = ids[static_cast<size_t>(lrand48()) % ids.size()];
-    const PossessingHamsterData* hamster = user->getPossessingHamsterData(id);
-    return replaceString(text, "[NAME]", hamster ? hamster->name : std::string());
-}
-
-std::string replaceReviewMessage(const std::string& text) {
-    return replaceHamNameMessage(replaceKaigyoCode(text));
-}
+std::string replaceSNSMessage(const std::string& text) { return replaceKaigyoCode(text); }
 
 std::string formatString(const char* format, ...) {
     va_list args;

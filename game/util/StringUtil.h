@@ -14,9 +14,6 @@ std::string replaceString(const std::string& text, const std::string& from, cons
 // The two characters backslash and 'n' become a real line feed.
 std::string replaceKaigyoCode(const std::string& text);
 std::string replaceSNSMessage(const std::string& text);
-// Every "[NAME]" becomes the name of one owned hamster chosen with lrand48.
-std::string replaceHamNameMessage(const std::string& text);
-std::string replaceReviewMessage(const std::string& text);
 
 // printf into a std::string.
 std::string formatString(const char* format, ...) __attribute__((format(printf, 1, 2)));

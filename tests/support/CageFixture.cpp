@@ -24,13 +24,15 @@
 #include "game/popup/BuyConfirmPopup.h"
 #include "game/popup/FillFoodPopup.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/CageBowlFlow.h"
-#include "game/scene/CageConstants.h"
-#include "game/scene/MainScene.h"
-#include "game/scene/PendingFeatures.h"
+#include "game/scene/cage/CageBowlFlow.h"
+#include "game/scene/common/CageConstants.h"
+#include "game/scene/cage/MainScene.h"
+#include "game/scene/common/NotYetBuilt.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/CustomMenuItem.h"
 #include "game/util/Config.h"
 #include "game/util/Localization.h"
+#include "game/util/TutorialState.h"
 
 namespace {
 
@@ -282,7 +284,8 @@ void CageFixture::SetUp() {
     PopupManager::destroyInstance();
     Config::destroyInstance();
     AdManager::getInstance()->resetCounts();
-    PendingFeatures::resetLogOnce();
+    NotYetBuilt::resetLogOnce();
+    TutorialManager::getInstance()->resetLogOnce();
     auto view = engine::GLView::createWithFrameSize("test", engine::Size(kWidth, kHeight));
     view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
     director->setOpenGLView(view);
@@ -550,9 +553,7 @@ int CageFixture::logCount(const std::string& text) const {
     return count;
 }
 
-void CageFixture::setTutorialState(int state) const {
-    settings()->setIntegerForKey(CageConstants::kTutorialStateKey, state);
-}
+void CageFixture::setTutorialState(int state) const { TutorialState::setState(state); }
 
 void CageFixture::useConfig(const std::string& json) const {
     ASSERT_TRUE(Config::getInstance()->parseConfig(json)) << json;

@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/app/AppScreens.h"
 #include "game/data/DataTable.h"
 #include "game/user/UserData.h"
 
@@ -116,6 +117,8 @@ std::string GameFixture::joinLines(const std::vector<std::string>& lines) {
 }
 
 void GameFixture::SetUp() {
+    // The screens reach each other through the navigator, as after the program's start.
+    AppScreens::registerAll();
     std::string pattern = (fs::temp_directory_path() / "hamcage-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     tempDir_ = pattern;
@@ -166,17 +169,11 @@ void GameFixture::writeDataFile(const std::string& name, const std::string& cont
     out << contents;
 }
 
-void GameFixture::reloadMasterData() const {
-    DataTable::getInstance()->load();
-}
+void GameFixture::reloadMasterData() const { DataTable::getInstance()->load(); }
 
-void GameFixture::rebuildUserData() const {
-    UserData::destroyInstance();
-}
+void GameFixture::rebuildUserData() const { UserData::destroyInstance(); }
 
-UserData* GameFixture::user() const {
-    return UserData::getInstance();
-}
+UserData* GameFixture::user() const { return UserData::getInstance(); }
 
 engine::SettingsStore* GameFixture::settings() const {
     return engine::SettingsStore::getInstance();

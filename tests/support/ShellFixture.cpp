@@ -17,9 +17,11 @@
 #include "engine/scene/TransitionScene.h"
 #include "game/app/AppKeys.h"
 #include "game/app/LoadingScene.h"
+#include "game/app/SaveProblemNotice.h"
 #include "game/popup/PopupManager.h"
 #include "game/util/CSCacheManager.h"
 #include "game/util/Localization.h"
+#include "game/util/TutorialState.h"
 
 namespace {
 
@@ -133,6 +135,7 @@ void ShellFixture::SetUp() {
 void ShellFixture::TearDown() {
     EXPECT_TRUE(LoadingScene::waitForLoadingThread(10.0)) << "a loading worker never ended";
     LoadingScene::setThreadStarter(nullptr);
+    SaveProblemNotice::destroyInstance();
     PopupManager::destroyInstance();
     engine::Director::getInstance()->reset();
     driver_.reset();
@@ -201,5 +204,5 @@ bool ShellFixture::runFramesUntil(const std::function<bool()>& condition, double
 }
 
 void ShellFixture::setTutorialState(int state) const {
-    engine::SettingsStore::getInstance()->setIntegerForKey(AppKeys::TUTORIAL_STATE, state);
+    engine::SettingsStore::getInstance()->setIntegerForKey(TutorialState::kStateKey, state);
 }

@@ -125,6 +125,30 @@ TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {
     }
 }
 
+TEST_F(HttpClientTest, AnAnswerOverTheRequestsLimitIsCutOffAndFails) {
+    const std::string body(3 * 1024 * 1024, 'x');
+    LocalHttpServer server(
+        [&body](const LocalHttpServer::Request&) { return LocalHttpServer::answer(200, body); });
+    ASSERT_TRUE(server.ok());
+    for (const size_t limit : {size_t{1024}, body.size(), size_t{0}}) {
+        std::optional<engine::HttpResponse> answer;
+        engine::HttpRequest request;
+        request.setUrl(server.url("/big"));
+        request.setMaxResponseBytes(limit);
+        request.setResponseCallback([&answer](const engine::HttpResponse& r) { answer = r; });
+        engine::HttpClient::getInstance()->send(request);
+        stepUntil([&answer] { return answer.has_value(); }, 10.0);
+        ASSERT_TRUE(answer) << limit;
+        const bool fits = limit == 0 || limit >= body.size();
+        EXPECT_EQ(answer->isSucceed(), fits) << limit;
+        EXPECT_EQ(answer->getResponseData().size(), fits ? body.size() : 0u) << limit;
+        if (!fits) {
+            EXPECT_NE(answer->getErrorBuffer().find("longer than"), std::string::npos)
+                << answer->getErrorBuffer();
+        }
+    }
+}
+
 TEST_F(HttpClientTest, SlowServerTimesOutWhileFramesKeepRunning) {
     LocalHttpServer server([](const LocalHttpServer::Request&) {
         LocalHttpServer::Reply reply = LocalHttpServer::answer(200, "late");

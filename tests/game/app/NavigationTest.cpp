@@ -3,11 +3,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionScene.h"
 #include "game/app/AppKeys.h"
-#include "game/app/BackEventController.h"
 #include "game/app/NativeBridgeEntries.h"
-#include "game/app/SceneChange.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/MainScene.h"
+#include "game/scene/cage/MainScene.h"
+#include "game/scene/common/BackEventController.h"
+#include "game/ui/SceneChange.h"
 #include "game/ui/UiConstants.h"
 #include "support/ShellFixture.h"
 
@@ -69,14 +69,14 @@ TEST_F(NavigationTest, BackKeyInCameraModeReturnsToTheNormalCage) {
 
 TEST_F(NavigationTest, ChangeSceneTakesTheOverlayAndEveryPopupAway) {
     engine::Scene* start = runEmptyScene();
-    start->addChild(engine::Node::create(), 0, AppKeys::kSceneOverlayTag);
+    start->addChild(engine::Node::create(), 0, kSceneOverlayTag);
     PopupManager* popups = PopupManager::getInstance();
     popups->showPopup(POPUP_COMMON_YES);
     driver().step();
     popups->showPopup(POPUP_ERROR_CONNECTION);  // requested, not shown yet
 
     changeScene(engine::Scene::create(), 0.5f);
-    EXPECT_EQ(start->getChildByTag(AppKeys::kSceneOverlayTag), nullptr);
+    EXPECT_EQ(start->getChildByTag(kSceneOverlayTag), nullptr);
     EXPECT_FALSE(popups->isRequested(POPUP_ERROR_CONNECTION));
     driver().step();
     EXPECT_EQ(popups->getPopup(POPUP_COMMON_YES), nullptr);

@@ -14,6 +14,7 @@
 #include "game/ui/UiConstants.h"
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
+#include "game/util/TutorialState.h"
 #include "support/ShellFixture.h"
 
 namespace {
@@ -65,13 +66,13 @@ TEST_P(StartCaseTest, UnfinishedTutorialIsResetBeforeTheLoadingScreen) {
     const StartCase& start = GetParam();
     SettingsStore* store = settings();
     if (start.tutorialState >= 0) {
-        store->setIntegerForKey(AppKeys::TUTORIAL_STATE, start.tutorialState);
-        store->setBoolForKey(AppKeys::IS_FINISH_FUREAI_TUTORIAL, true);
+        store->setIntegerForKey(TutorialState::kStateKey, start.tutorialState);
+        store->setBoolForKey(TutorialState::kFureaiFinishedKey, true);
         store->setStringForKey(UserDataKeys::LAST_GET_TIME, "1483956000");
         store->setStringForKey(UserDataKeys::LAST_LOGIN_UPDATE_TIME, "nil Jan 9 10:00:00 2017 JST");
         store->setIntegerForKey(UserDataKeys::CONTINUE_LOGIN_DAYS, 4);
         store->setBoolForKey(UserDataKeys::IS_SNS_TWITTER_POSTED, true);
-        store->setIntegerForKey(AppKeys::FOR_SHOW_PREBOX_MAIN_COUNT, 3);
+        store->setIntegerForKey(UserDataKeys::FOR_SHOW_PREBOX_MAIN_COUNT, 3);
         user()->addFreeCoinNum(500, true);
         user()->setExtentionPages(1);
         rebuildUserData();
@@ -80,22 +81,22 @@ TEST_P(StartCaseTest, UnfinishedTutorialIsResetBeforeTheLoadingScreen) {
     ASSERT_TRUE(runFramesUntil([&] { return loadingShown(); }));
 
     if (start.keepsProgress) {
-        EXPECT_EQ(store->getIntegerForKey(AppKeys::TUTORIAL_STATE), 13);
+        EXPECT_EQ(store->getIntegerForKey(TutorialState::kStateKey), 13);
         EXPECT_EQ(user()->getFreeCoinNum(), 500);
         EXPECT_EQ(user()->getExtentionPages(), 1);
-        EXPECT_TRUE(store->getBoolForKey(AppKeys::IS_FINISH_FUREAI_TUTORIAL));
+        EXPECT_TRUE(store->getBoolForKey(TutorialState::kFureaiFinishedKey));
         EXPECT_EQ(store->getIntegerForKey(UserDataKeys::CONTINUE_LOGIN_DAYS), 4);
-        EXPECT_EQ(store->getIntegerForKey(AppKeys::FOR_SHOW_PREBOX_MAIN_COUNT), 3);
+        EXPECT_EQ(store->getIntegerForKey(UserDataKeys::FOR_SHOW_PREBOX_MAIN_COUNT), 3);
     } else {
-        EXPECT_EQ(store->getIntegerForKey(AppKeys::TUTORIAL_STATE, -1), 0);
+        EXPECT_EQ(store->getIntegerForKey(TutorialState::kStateKey, -1), 0);
         EXPECT_EQ(user()->getFreeCoinNum(), 0);
         EXPECT_EQ(user()->getExtentionPages(), 0);
-        EXPECT_FALSE(store->getBoolForKey(AppKeys::IS_FINISH_FUREAI_TUTORIAL, true));
+        EXPECT_FALSE(store->getBoolForKey(TutorialState::kFureaiFinishedKey, true));
         EXPECT_EQ(store->getStringForKey(UserDataKeys::LAST_GET_TIME, "x"), "");
         EXPECT_EQ(store->getStringForKey(UserDataKeys::LAST_LOGIN_UPDATE_TIME, "x"), "");
         EXPECT_EQ(store->getIntegerForKey(UserDataKeys::CONTINUE_LOGIN_DAYS, -1), 0);
         EXPECT_FALSE(store->getBoolForKey(UserDataKeys::IS_SNS_TWITTER_POSTED, true));
-        EXPECT_EQ(store->getIntegerForKey(AppKeys::FOR_SHOW_PREBOX_MAIN_COUNT), -1);
+        EXPECT_EQ(store->getIntegerForKey(UserDataKeys::FOR_SHOW_PREBOX_MAIN_COUNT), -1);
     }
 }
 

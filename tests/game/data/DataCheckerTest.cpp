@@ -181,4 +181,21 @@ TEST_F(DataCheckerTest, ShippedDataHasNoProblem) {
     }
 }
 
+// The tutorial's draw, with the three starting hamsters owned, comes before the player can earn
+// a seed: it must cost nothing. Every other draw costs something, or hamsters would come free.
+TEST_F(DataCheckerTest, ShippedLotteryIsFreeOnlyForTheTutorialDraw) {
+    useRoot(HAMCAGE_TEST_ASSETS);
+    DataTable* table = DataTable::getInstance();
+    table->load();
+    ASSERT_EQ(table->getHamGachaPriceDataSize(), 15);
+    for (const auto& [owned, row] : table->getHamGachaPriceDataMap()) {
+        if (owned == 3) {
+            EXPECT_EQ(row.price, 0);
+            EXPECT_TRUE(row.isNormalCoin);
+        } else {
+            EXPECT_GT(row.price, 0) << "the draw with " << owned << " hamsters owned";
+        }
+    }
+}
+
 }  // namespace

@@ -142,6 +142,60 @@ TEST_F(SaveCommandTest, AStoreThatIsNotOneIsReportedAndLeftAlone) {
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "this is not a store");
 }
 
+// A store that cannot be opened or read whole is reported with exit 2 and nothing on stdout,
+// and left as it is: export does not salvage, move or create anything.
+TEST_F(SaveCommandTest, AStoreThatCannotBeReadWholeExitsWithTwoAndPrintsNothing) {
+    const std::string path = dir_ + "/settings.sqlite";
+    std::string value(1500, 'v');
+    std::string import = "{";
+    for (int i = 0; i < 30; ++i) {
+        import += std::string(i ? "," : "") + "\"key" + std::to_string(i) + "\": \"<<" +
+                  std::to_string(i) + ">>" + value + "\"";
+    }
+    import += "}";
+    ASSERT_EQ(save({"import", "--save-dir", dir_, "-"}, import).code, 0);
+    std::string whole;
+    {
+        std::ifstream in(path, std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(whole.size(), 8192u);
+    std::string damaged = whole;
+    damaged[damaged.find("<<15>>") / 4096 * 4096] = '\x42';  // the page's kind byte
+
+    struct Case {
+        const char* name;
+        std::string bytes;  // empty: the store's name is a directory
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"damaged page", damaged, "damaged"},
+        {"truncated", whole.substr(0, whole.size() / 2), "settings.sqlite"},
+        {"a directory", "", "not a settings store"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(path);
+        if (c.bytes.empty()) {
+            fs::create_directory(path);
+        } else {
+            std::ofstream(path, std::ios::binary) << c.bytes;
+        }
+        const Result result = save({"export", "--save-dir", dir_});
+        EXPECT_EQ(result.code, 2) << c.name;
+        EXPECT_EQ(result.out, "") << c.name;
+        EXPECT_NE(result.err.find(c.reason), std::string::npos) << c.name << ": " << result.err;
+        if (!c.bytes.empty()) {
+            std::ifstream in(path, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes)
+                << c.name << ": the store was changed";
+        }
+        for (const auto& item : fs::directory_iterator(dir_)) {
+            EXPECT_EQ(item.path().filename().string().find("broken"), std::string::npos)
+                << c.name << ": " << item.path();
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionScene.h"
 #include "game/app/AppKeys.h"
+#include "game/app/NativeReceiver.h"
 #include "game/platform/AdBridge.h"
 #include "game/platform/BrowserLauncher.h"
 #include "game/platform/CommonBridge.h"
@@ -18,12 +19,12 @@
 #include "game/platform/JavaCall.h"
 #include "game/platform/JavaPlatform.h"
 #include "game/platform/MessageManager.h"
-#include "game/platform/NativeReceiver.h"
 #include "game/platform/PlatformConstants.h"
 #include "game/platform/PlatformFixture.h"
 #include "game/platform/RectangleAd.h"
 #include "game/platform/SocialBridge.h"
 #include "game/user/UserData.h"
+#include "game/util/TutorialState.h"
 
 namespace {
 
@@ -341,7 +342,7 @@ TEST_F(BridgeJavaTest, EveryNativeEntryIsRegisteredWithItsSignature) {
     JavaCall::callVoid(bridge, "changeLodingScene", "()V");
     driver().step();
     EXPECT_EQ(director->getRunningScene(), before);
-    settings()->setIntegerForKey(PlatformConstants::TUTORIAL_STATE_KEY, 13);
+    settings()->setIntegerForKey(TutorialState::kStateKey, 13);
     JavaCall::callVoid(bridge, "changeLodingScene", "()V");
     driver().step();
     auto* fade = dynamic_cast<engine::TransitionScene*>(director->getRunningScene());

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/platform/SettingsStore.h"
-#include "game/platform/NativeReceiver.h"
+#include "game/app/NativeReceiver.h"
 #include "game/platform/PlatformFixture.h"
 #include "game/platform/SocialBridge.h"
 #include "game/platform/TrackingController.h"

@@ -9,7 +9,7 @@
 #include "game/data/FoodData.h"
 #include "game/popup/FillFoodPopup.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/LayoutScene.h"
+#include "game/scene/layout/LayoutScene.h"
 #include "game/user/UserData.h"
 #include "support/ScreenDriver.h"
 #include "support/ShopFixture.h"

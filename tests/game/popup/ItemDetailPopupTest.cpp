@@ -7,7 +7,7 @@
 #include "game/data/MasterItemData.h"
 #include "game/popup/ItemDetailPopup.h"
 #include "game/popup/PopupManager.h"
-#include "game/scene/LayoutScene.h"
+#include "game/scene/layout/LayoutScene.h"
 #include "game/user/UserData.h"
 #include "support/ScreenDriver.h"
 #include "support/ShopFixture.h"

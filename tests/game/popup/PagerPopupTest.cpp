@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/scene/Director.h"
-#include "game/app/BackEventController.h"
 #include "game/popup/PagerPopup.h"
 #include "game/popup/PopupManager.h"
+#include "game/scene/common/BackEventController.h"
 #include "game/util/Config.h"
 #include "support/ShellFixture.h"
 

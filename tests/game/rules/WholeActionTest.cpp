@@ -6,7 +6,9 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/rules/CageExtension.h"
 #include "game/rules/HamGacha.h"
-#include "game/rules/SeedExchange.h"
+#include "game/rules/ItemPurchase.h"
+#include "game/data/DataTable.h"
+#include "game/data/PurchaseData.h"
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
 #include "support/FailingStoreWrite.h"
@@ -50,7 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
         WholeCase{"an extension", UserDataKeys::NORMAL_COIN,
                   [] { return CageExtension::extend() > 0; }},
         WholeCase{"an exchange", UserDataKeys::GOLD_COIN,
-                  [] { return SeedExchange::exchange(31, 2, 1000, true) > 0; }}),
+                  [] { return ItemPurchase::exchange(31, 2, 1000, true); }},
+        WholeCase{"a coin pack credited", UserDataKeys::GOLD_COIN,
+                  [] {
+                      return ItemPurchase::creditCoinPack(
+                          DataTable::getInstance()->getPurchaseData(2)->productId);
+                  }}),
     [](const ::testing::TestParamInfo<WholeCase>& info) {
         return "Case" + std::to_string(info.index);
     });

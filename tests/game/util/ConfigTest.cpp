@@ -109,15 +109,79 @@ TEST_F(ConfigTest, NoServerAndNoUrlFallBackToo) {
     EXPECT_TRUE(requestUntilIntervalIs(7));
 }
 
-TEST_F(ConfigTest, AMegabyteAnswerThatIsJsonIsUsed) {
-    const std::string body = R"({"pad": ")" + std::string(3 * 1024 * 1024, 'x') +
-                             R"(", "ad": {"show_interstitial_interval_count": 9}})";
-    LocalHttpServer server(
-        [&body](const LocalHttpServer::Request&) { return LocalHttpServer::answer(200, body); });
-    ASSERT_TRUE(server.ok());
-    useUrl(server.url("/conf"));
-    EXPECT_TRUE(requestUntilIntervalIs(9));
-    EXPECT_EQ(settings()->getStringForKey("conf_json").size(), body.size());
+// JSON whose text is exactly `bytes` long, with the interval count 9.
+std::string answerOfLength(size_t bytes) {
+    const std::string head = R"({"ad": {"show_interstitial_interval_count": 9}, "pad": ")";
+    const std::string tail = R"("})";
+    return head + std::string(bytes - head.size() - tail.size(), 'x') + tail;
+}
+
+TEST_F(ConfigTest, AnswersOverTheLimitAreRefusedAndNotStored) {
+    struct Case {
+        const char* what;
+        size_t bytes;
+        bool used;
+    };
+    const Case cases[] = {
+        {"at the limit", Config::kMaxAnswerBytes, true},
+        {"one byte over", Config::kMaxAnswerBytes + 1, false},
+        {"ten megabytes", 10 * 1024 * 1024, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Config::destroyInstance();
+        settings()->setStringForKey("conf_json", kSavedConfig);
+        const std::string body = answerOfLength(c.bytes);
+        LocalHttpServer server([&body](const LocalHttpServer::Request&) {
+            return LocalHttpServer::answer(200, body);
+        });
+        ASSERT_TRUE(server.ok());
+        useUrl(server.url("/conf"));
+        Config::getInstance()->requestConfig();
+        if (c.used) {
+            EXPECT_TRUE(stepUntil([] { return intervalCount() == 9; }, 5.0));
+            EXPECT_EQ(settings()->getStringForKey("conf_json"), body);
+        } else {
+            EXPECT_TRUE(stepUntil([&server] { return server.requestCount() > 0; }, 5.0));
+            driver().runFrames(30);
+            EXPECT_EQ(intervalCount(), 8);
+            EXPECT_EQ(settings()->getStringForKey("conf_json"), kSavedConfig);
+        }
+    }
+}
+
+// While the answer does not come, the saved copy (else the bundled file) is in force from the
+// moment of the request, before the first frame.
+TEST_F(ConfigTest, ASilentServerLeavesTheSavedOrBundledDocumentInForceFromTheStart) {
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved copy" : "no saved copy");
+        Config::destroyInstance();
+        if (saved) {
+            settings()->setStringForKey("conf_json", kSavedConfig);
+        } else {
+            settings()->deleteValueForKey("conf_json");
+        }
+        LocalHttpServer server([](const LocalHttpServer::Request&) {
+            LocalHttpServer::Reply reply = LocalHttpServer::answer(200, R"({"ad": {}})");
+            reply.delayMs = 60 * 1000;  // never, for this test
+            return reply;
+        });
+        ASSERT_TRUE(server.ok());
+        useUrl(server.url("/conf"));
+        Config::getInstance()->requestConfig();
+        EXPECT_EQ(intervalCount(), saved ? 8 : 7);
+        EXPECT_TRUE(stepUntil([&server] { return server.requestCount() > 0; }, 5.0));
+        driver().runFrames(10);
+        EXPECT_EQ(intervalCount(), saved ? 8 : 7);
+    }
+}
+
+TEST_F(ConfigTest, ASavedCopyOverTheLimitIsDroppedForTheBundledFile) {
+    settings()->setStringForKey("conf_json", answerOfLength(Config::kMaxAnswerBytes + 1));
+    useUrl("");
+    Config::getInstance()->requestConfig();
+    EXPECT_EQ(intervalCount(), 7);
+    EXPECT_FALSE(settings()->hasKey("conf_json"));
 }
 
 TEST_F(ConfigTest, AnUnparsableFallbackLeavesEveryLookupAtItsDefault) {

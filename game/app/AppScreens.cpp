@@ -1,0 +1,55 @@
+#include "game/app/AppScreens.h"
+
+#include <string>
+
+#include "game/app/NativeBridgeEntries.h"
+#include "game/platform/NativeEntries.h"
+#include "game/popup/PurchasePopup.h"
+#include "game/scene/cage/MainScene.h"
+#include "game/scene/items/ItemScene.h"
+#include "game/scene/layout/LayoutScene.h"
+#include "game/scene/shop/ShopScene.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/ScreenNavigator.h"
+
+void AppScreens::registerAll() {
+    ScreenNavigator* navigator = ScreenNavigator::getInstance();
+
+    navigator->registerScreen(SCREEN_NAME_MAIN, [](const ScreenArgs& args) {
+        return MainScene::createScene(false, args.cagePosition, args.showCageFull);
+    });
+    navigator->registerScreen(SCREEN_NAME_CAMERA, [](const ScreenArgs& args) {
+        return MainScene::createScene(true, args.cagePosition, false);
+    });
+    navigator->registerScreen(SCREEN_NAME_SHOP, [](const ScreenArgs& args) {
+        return ShopScene::createScene(args.tab, args.capacityMessage, args.foodMessage);
+    });
+    navigator->registerScreen(
+        SCREEN_NAME_ITEM, [](const ScreenArgs& args) { return ItemScene::createScene(args.tab); });
+    navigator->registerScreen(SCREEN_NAME_LAYOUT, [](const ScreenArgs& args) {
+        return LayoutScene::createScene(args.itemNo, args.openTab, args.askFood, args.cagePosition);
+    });
+    // The coin purchase popup, over whichever screen asks for it (header "+", seed offers).
+    navigator->setPurchasePopup([]() {
+        engine::RefPtr<PurchasePopup> popup = PurchasePopup::create();
+        if (!popup) {
+            return false;
+        }
+        popup->show();
+        return true;
+    });
+
+    // Not built yet: asking for one of these logs the call that will make it.
+    navigator->registerPending(SCREEN_NAME_MENU, "MenuScene::createScene()");
+    navigator->registerPending(SCREEN_NAME_HELP, "HelpScene::createScene()");
+    navigator->registerPending(SCREEN_NAME_HELP_DETAIL, "HelpDetailScene::createScene(page)");
+    navigator->registerPending(SCREEN_NAME_HAM_LIST, [](const ScreenArgs& args) {
+        return std::string("HamListScene::createScene(") + (args.restoreScroll ? "true" : "false") +
+               ")";
+    });
+    navigator->registerPending(SCREEN_NAME_HAM_DETAIL, "HamDetailScene::createScene(id)");
+    navigator->registerPending(SCREEN_NAME_ALBUM, "AlbumScene::createScene(id)");
+    navigator->registerPending(SCREEN_NAME_ACTION_LIST, "ActionListScene::createScene(id)");
+
+    NativeEntries::setChangeLodingScene(&changeLodingScene);
+}

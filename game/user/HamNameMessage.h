@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// Texts that name one of the player's hamsters (the review prompt, social posts).
+
+// Every "[NAME]" becomes the name of one owned hamster chosen with lrand48; with no hamster
+// owned the text stays as it is.
+std::string replaceHamNameMessage(const std::string& text);
+// Line feeds as replaceKaigyoCode, then the hamster's name.
+std::string replaceReviewMessage(const std::string& text);

@@ -11,8 +11,8 @@
 #include "game/data/DataTable.h"
 #include "game/data/HamsterData.h"
 #include "game/popup/HamsterProfile.h"
-#include "game/popup/LotteryConstants.h"
 #include "game/popup/ItemViewHelper.h"
+#include "game/popup/LotteryConstants.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/CSCacheManager.h"
@@ -86,8 +86,8 @@ void GetHamListPopup::addRows(engine::Node* layout) {
         ItemViewHelper::setImage(row.get(), kNodeRowBase, kProfileBase);
         HamsterProfile::fill(row.get(), hamster);
         if (user->isHaveHamId(hamster.hamsterId)) {
-            if (engine::ui::ImageView* mask = ItemViewHelper::setImage(row.get(), kNodeGotMask,
-                                                                      kGotMask)) {
+            if (engine::ui::ImageView* mask =
+                    ItemViewHelper::setImage(row.get(), kNodeGotMask, kGotMask)) {
                 mask->setVisible(true);
                 mask->setLocalZOrder(kGotMaskZ);
             }

@@ -16,20 +16,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/NodeLookup.h"
-#include "game/ui/SceneChange.h"
 #include "game/data/DataTable.h"
 #include "game/data/HamsterData.h"
 #include "game/platform/AdManager.h"
 #include "game/popup/HamsterProfile.h"
+#include "game/popup/ItemViewHelper.h"
 #include "game/popup/LotteryConstants.h"
 #include "game/rules/HamGacha.h"
-#include "game/popup/ItemViewHelper.h"
+#include "game/ui/SceneChange.h"
 #include "game/ui/ScreenNavigator.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
-#include "game/util/TutorialState.h"
 #include "game/util/StringUtil.h"
+#include "game/util/TutorialState.h"
 
 using engine::ui::NodeLookup;
 using namespace LotteryConstants;

@@ -7,8 +7,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/NodeLookup.h"
 #include "game/data/HamsterData.h"
-#include "game/popup/LotteryConstants.h"
 #include "game/popup/ItemViewHelper.h"
+#include "game/popup/LotteryConstants.h"
 #include "game/util/FilePath.h"
 #include "game/util/StringUtil.h"
 
@@ -44,8 +44,8 @@ void HamsterProfile::showPicture(engine::Sprite* sprite, const HamsterData& hams
 
 void HamsterProfile::showRankStars(engine::Node* layout, int rank) {
     for (int star = 1; star <= kRankStars; ++star) {
-        if (engine::Node* node =
-                engine::ui::NodeLookup::seekNodeByName(layout, formatString(kNodeRankFormat, star))) {
+        if (engine::Node* node = engine::ui::NodeLookup::seekNodeByName(
+                layout, formatString(kNodeRankFormat, star))) {
             node->setVisible(rank >= star);
         }
     }

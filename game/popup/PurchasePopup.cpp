@@ -16,8 +16,8 @@
 #include "game/platform/MessageManager.h"
 #include "game/platform/TrackingController.h"
 #include "game/platform/WebPages.h"
-#include "game/popup/PurchaseConstants.h"
 #include "game/popup/ItemViewHelper.h"
+#include "game/popup/PurchaseConstants.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
@@ -46,7 +46,8 @@ bool PurchasePopup::isListed(const PurchaseData& pack) {
 
 engine::RefPtr<engine::ui::Layout> PurchasePopup::popupView() {
     engine::RefPtr<engine::ui::Layout> container = engine::ui::Layout::create();
-    engine::RefPtr<engine::Node> layout = engine::ui::LayoutLoader::createNode(kPopupPurchaseLayout);
+    engine::RefPtr<engine::Node> layout =
+        engine::ui::LayoutLoader::createNode(kPopupPurchaseLayout);
     if (!layout) {
         return container;
     }
@@ -99,7 +100,8 @@ void PurchasePopup::addRow(engine::ui::ListView* list, const PurchaseData& pack)
     if (pack.salePercent > 0) {
         if (engine::Node* sale = NodeLookup::seekNodeByName(row.get(), kNodeSale)) {
             sale->setVisible(true);
-            ItemViewHelper::setText(sale, kNodeSaleText, formatString(kSaleFormat, pack.salePercent));
+            ItemViewHelper::setText(sale, kNodeSaleText,
+                                    formatString(kSaleFormat, pack.salePercent));
         }
     }
     if (engine::ui::ImageView* base =

@@ -59,9 +59,10 @@ int CageExtension::extend() {
     ObjectMappingData* mapping = bowl > 0 ? user->getObjectMappingData(bowl) : nullptr;
     const FoodData* food = DataTable::getInstance()->getFoodData(kStartFoodItemNo);
     if (!mapping || !food) {
-        engine::log("CageExtension: page %d has no food bowl or food %d is unknown; nothing "
-                    "changed",
-                    page, kStartFoodItemNo);
+        engine::log(
+            "CageExtension: page %d has no food bowl or food %d is unknown; nothing "
+            "changed",
+            page, kStartFoodItemNo);
         return -1;
     }
     if (item->price < 0 || balanceFor(*item) < item->price) {

@@ -25,9 +25,7 @@ int weightOf(const std::map<int, HamGachaRatioData>& ratios, int rank) {
 
 }  // namespace
 
-int HamGacha::getCapacity(int extentionPages) {
-    return kHamstersPerPage * (extentionPages + 1);
-}
+int HamGacha::getCapacity(int extentionPages) { return kHamstersPerPage * (extentionPages + 1); }
 
 int HamGacha::getFreePlaces() {
     UserData* user = UserData::getInstance();
@@ -93,8 +91,9 @@ int HamGacha::getGacha() {
 int HamGacha::buyGacha() {
     const HamGachaPriceData* row = getPriceRow();
     if (!isOffered() || !row || !canPay(*row)) {
-        engine::log("HamGacha: no draw is allowed now (a full cage, every kind owned, no price or "
-                    "too few seeds); nothing changed");
+        engine::log(
+            "HamGacha: no draw is allowed now (a full cage, every kind owned, no price or "
+            "too few seeds); nothing changed");
         return -1;
     }
     const int id = getGacha();

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/data/DataTable.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/data/DataTable.h"
 #include "game/user/PossessingHamsterData.h"
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
@@ -58,10 +58,8 @@ void LotteryFixture::SetUp() {
                 itemRow(3, 0, "Castle", true, 5, 1), itemRow(21, 1, "Seeds", false, 40, 0),
                 itemRow(22, 1, "Pellets", false, 30, 99, "Crunchy\\nseeds"),
                 itemRow(23, 1, "Berry", true, 3, 99), itemRow(31, 2, "Gold 3", false, 500, 0),
-                itemRow(33, 2, "Seeds 500", true, 5, 0),
-                itemRow(34, 3, "Old cage", false, 1, 1),
-                itemRow(kFirstExtension, 3, "Bigger cage", false, 3000, 1,
-                        "Room for\\nfive more"),
+                itemRow(33, 2, "Seeds 500", true, 5, 0), itemRow(34, 3, "Old cage", false, 1, 1),
+                itemRow(kFirstExtension, 3, "Bigger cage", false, 3000, 1, "Room for\\nfive more"),
                 itemRow(kSecondExtension, 4, "Biggest cage", true, 30, 1, "Five\\nmore")}));
     writeDataFile("object_pos_data.txt",
                   joinLines({positionRow(1, 0, 0), positionRow(2, 1, 0), positionRow(3, 2, 0),

@@ -22,21 +22,21 @@
 #include "game/platform/TrackingController.h"
 #include "game/popup/GetHamListPopup.h"
 #include "game/popup/GetHamResultPopup.h"
+#include "game/popup/ItemViewHelper.h"
 #include "game/popup/LotteryConstants.h"
 #include "game/popup/PopupManager.h"
+#include "game/popup/ShopConstants.h"
 #include "game/rules/CageExtension.h"
 #include "game/rules/HamGacha.h"
-#include "game/popup/ItemViewHelper.h"
-#include "game/popup/ShopConstants.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/MenuController.h"
-#include "game/util/TutorialState.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
 #include "game/util/Localization.h"
 #include "game/util/MessageFormat.h"
 #include "game/util/StringUtil.h"
+#include "game/util/TutorialState.h"
 
 using engine::ui::NodeLookup;
 using namespace LotteryConstants;
@@ -172,9 +172,9 @@ void HamsterView::showExtension(engine::Node* layout) {
         if (!extendItem_->isNormalCoin) {
             ItemViewHelper::setImage(layout, kNodeExtendPriceBase, kGoldPriceBase);
         }
-        ItemViewHelper::setImage(layout, kNodeExtendImage,
-                                 formatString(ShopConstants::kItemPictureFormat,
-                                              extendItem_->image.c_str()));
+        ItemViewHelper::setImage(
+            layout, kNodeExtendImage,
+            formatString(ShopConstants::kItemPictureFormat, extendItem_->image.c_str()));
         title = extendItem_->name;
         description = extendItem_->description;
     } else {
@@ -211,7 +211,8 @@ void HamsterView::bindHamList(engine::Node* layout) {
     }
     hamListButton_->setPositionX(kHamListHiddenX);
     hamListButton_->setRotation(kHamListHiddenRotation);
-    hamListButton_->addClickEventListener([this](engine::Ref* sender) { onHamListClicked(sender); });
+    hamListButton_->addClickEventListener(
+        [this](engine::Ref* sender) { onHamListClicked(sender); });
 }
 
 void HamsterView::setVisible(bool visible) {

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 // The program itself, headless, driven by input scripts through the shop's hamster and
 // exchange tabs and the coin purchase, each from a prepared save; what it stored is read from
 // `save export`. Coordinates are the design points of the buttons on a 640 x 1136 frame.
-constexpr const char* kOpenHamsterTab = "wait 4\n# the cage's hamster \"+\"\ntap 573 1048\nwait 2\n";
+constexpr const char* kOpenHamsterTab =
+    "wait 4\n# the cage's hamster \"+\"\ntap 573 1048\nwait 2\n";
 constexpr const char* kDraw = "tap 420 371\nwait 0.5\ntap 427 281\nwait 3.5\n";
 constexpr const char* kExtend = "tap 535 195\nwait 0.5\ntap 427 281\nwait 1\ntap 320 281\nwait 2\n";
 constexpr const char* kOpenExchangeTab = "tap 560 919\nwait 1\n";
@@ -149,8 +150,8 @@ TEST_F(LotteryScriptTest, TheSameSeedDrawsTheSameHamster) {
     for (std::string& hamsters : drawn) {
         fs::remove_all(dir_ + "/save");
         fs::create_directories(dir_ + "/save");
-        const std::string exported =
-            play(R"({"tutorial_state": 13, "normal_coin": 5000})", std::string(kOpenHamsterTab) + kDraw);
+        const std::string exported = play(R"({"tutorial_state": 13, "normal_coin": 5000})",
+                                          std::string(kOpenHamsterTab) + kDraw);
         const size_t begin = exported.find("\"possessing_hamster_data\"");
         ASSERT_NE(begin, std::string::npos);
         hamsters = exported.substr(begin, exported.find("\",", begin) - begin);
@@ -163,7 +164,8 @@ TEST_F(LotteryScriptTest, FourteenOwnedDrawTheFifteenthAndFifteenOwnedDrawNothin
     const std::string save = R"({"tutorial_state": 13, "normal_coin": 0, "gold_coin": 500,)"
                              R"( "extention_pages": 2, "possessing_hamster_data": ")";
     const int price = builtColumn("ham_gacha_price_data.txt", 14, 3);
-    std::string exported = play(save + allHamstersBut(9) + "\"}", std::string(kOpenHamsterTab) + kDraw);
+    std::string exported =
+        play(save + allHamstersBut(9) + "\"}", std::string(kOpenHamsterTab) + kDraw);
     EXPECT_NE(exported.find("\\n9\\t"), std::string::npos) << exported;
     EXPECT_NE(exported.find(key("gold_coin", 500 - price)), std::string::npos) << exported;
 
@@ -182,7 +184,8 @@ TEST_F(LotteryScriptTest, TwoExtensionsOpenPagesWithFullBowlsThenTheButtonIsDisa
     const int fullTime = builtColumn("food_data.txt", 22, 2) * 60;
     EXPECT_NE(exported.find(key("extention_pages", 2)), std::string::npos) << exported;
     for (int page = 1; page <= 2; ++page) {
-        EXPECT_NE(exported.find(key("food_item_no_" + std::to_string(page), 22)), std::string::npos);
+        EXPECT_NE(exported.find(key("food_item_no_" + std::to_string(page), 22)),
+                  std::string::npos);
         EXPECT_NE(exported.find(key("food_status_" + std::to_string(page), fullTime)),
                   std::string::npos);
     }
@@ -197,17 +200,16 @@ TEST_F(LotteryScriptTest, TwoExtensionsOpenPagesWithFullBowlsThenTheButtonIsDisa
 
 TEST_F(LotteryScriptTest, ExchangeBothWaysMovesTheExactAmountsAndAShortageNothing) {
     // Two packs of 500 free seeds for 3 gold seeds each, then one of 5 gold seeds for 500.
-    std::string exported =
-        play(R"({"tutorial_state": 13, "normal_coin": 1000, "gold_coin": 10})",
-             std::string(kOpenHamsterTab) + kOpenExchangeTab + kFirstPack + kConfirmPlus +
-                 kConfirmOk + kThirdPack + kConfirmOk);
+    std::string exported = play(R"({"tutorial_state": 13, "normal_coin": 1000, "gold_coin": 10})",
+                                std::string(kOpenHamsterTab) + kOpenExchangeTab + kFirstPack +
+                                    kConfirmPlus + kConfirmOk + kThirdPack + kConfirmOk);
     EXPECT_NE(exported.find(key("normal_coin", 500)), std::string::npos) << exported;
     EXPECT_NE(exported.find(key("gold_coin", 11)), std::string::npos) << exported;
 
     // Too few of either kind: an explanation, an offer declined, nothing moved.
-    exported = play(R"({"normal_coin": 400, "gold_coin": 4})",
-                    std::string(kOpenHamsterTab) + kOpenExchangeTab + kFirstPack + kOk +
-                        kThirdPack + kNo);
+    exported =
+        play(R"({"normal_coin": 400, "gold_coin": 4})",
+             std::string(kOpenHamsterTab) + kOpenExchangeTab + kFirstPack + kOk + kThirdPack + kNo);
     EXPECT_NE(exported.find(key("normal_coin", 400)), std::string::npos) << exported;
     EXPECT_NE(exported.find(key("gold_coin", 4)), std::string::npos) << exported;
     EXPECT_EQ(purchaseCalls(), 0u);
@@ -233,6 +235,16 @@ TEST_F(LotteryScriptTest, ACoinPackBoughtInTheShopIsCreditedOnceAndThenNoLongerL
     const std::string dump = read("out/last.json");
     EXPECT_EQ(dump.find("shop_popup_seedbuy_1.png"), std::string::npos);
     EXPECT_NE(dump.find("shop_popup_seedbuy_2.png"), std::string::npos);
+}
+
+TEST_F(LotteryScriptTest, ACoinPackBoughtFromTheCagesHeaderIsCreditedOnce) {
+    const std::string exported =
+        play(R"({"tutorial_state": 13, "normal_coin": 0, "gold_coin": 50})",
+             std::string("wait 4\n# the gold seeds' \"+\"\ntap 572 1099\nwait 1\n") +
+                 kFirstCoinPack + "wait 1\n");
+    EXPECT_EQ(purchaseCalls(), 1u);
+    EXPECT_NE(exported.find(key("gold_coin", 70)), std::string::npos) << exported;
+    EXPECT_NE(exported.find(key("buy_count_1", 1)), std::string::npos) << exported;
 }
 
 TEST_F(LotteryScriptTest, AFailingStoreCreditsNothing) {

@@ -161,9 +161,7 @@ protected:
     std::vector<JavaSide::Call> purchases() const {
         return JavaSide::callsOf(JavaSide::readCalls(writableDir()), "purchase");
     }
-    void tapRow(size_t index) {
-        screen().tap(NodeLookup::seekNodeByName(row(index), "base"));
-    }
+    void tapRow(size_t index) { screen().tap(NodeLookup::seekNodeByName(row(index), "base")); }
 };
 
 TEST_F(PurchasePopupJavaTest, ATapBuysThroughTheStoreAndADragOnlyScrolls) {

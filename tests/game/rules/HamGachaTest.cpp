@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         OwnedCase{"fourteen owned: always the fifteenth",
                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15},
                   {14}},
-        OwnedCase{"the rarest rank alone left", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {13, 14, 15}},
+        OwnedCase{
+            "the rarest rank alone left", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {13, 14, 15}},
         OwnedCase{"all fifteen owned", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {}}),
     [](const ::testing::TestParamInfo<OwnedCase>& info) {
         return "Case" + std::to_string(info.index);
@@ -149,15 +150,15 @@ TEST_P(HamGachaRefusedTest, ChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HamGachaRefusedTest,
     ::testing::Values(
-        RefusedCase{"all fifteen owned", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 2,
-                    99999, 99999},
-        RefusedCase{"five owned and no extension", {1, 2, 3, 4, 5}, 0, 99999, 99999},
-        RefusedCase{"one seed short", {5, 10, 14}, 0, 399, 99999},
-        RefusedCase{"gold row with free seeds only",
-                    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+        RefusedCase{"all fifteen owned",
+                    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                     2,
                     99999,
-                    2}),
+                    99999},
+        RefusedCase{"five owned and no extension", {1, 2, 3, 4, 5}, 0, 99999, 99999},
+        RefusedCase{"one seed short", {5, 10, 14}, 0, 399, 99999},
+        RefusedCase{
+            "gold row with free seeds only", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 2, 99999, 2}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) {
         return "Case" + std::to_string(info.index);
     });

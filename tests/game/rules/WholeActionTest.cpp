@@ -4,11 +4,11 @@
 
 #include "engine/base/Random.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/data/DataTable.h"
+#include "game/data/PurchaseData.h"
 #include "game/rules/CageExtension.h"
 #include "game/rules/HamGacha.h"
 #include "game/rules/ItemPurchase.h"
-#include "game/data/DataTable.h"
-#include "game/data/PurchaseData.h"
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
 #include "support/FailingStoreWrite.h"
@@ -47,17 +47,17 @@ TEST_P(WholeActionTest, AFailingWriteLeavesTheStoreAsBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WholeActionTest,
-    ::testing::Values(
-        WholeCase{"a draw", UserDataKeys::NORMAL_COIN, [] { return HamGacha::buyGacha() > 0; }},
-        WholeCase{"an extension", UserDataKeys::NORMAL_COIN,
-                  [] { return CageExtension::extend() > 0; }},
-        WholeCase{"an exchange", UserDataKeys::GOLD_COIN,
-                  [] { return ItemPurchase::exchange(31, 2, 1000, true); }},
-        WholeCase{"a coin pack credited", UserDataKeys::GOLD_COIN,
-                  [] {
-                      return ItemPurchase::creditCoinPack(
-                          DataTable::getInstance()->getPurchaseData(2)->productId);
-                  }}),
+    ::testing::Values(WholeCase{"a draw", UserDataKeys::NORMAL_COIN,
+                                [] { return HamGacha::buyGacha() > 0; }},
+                      WholeCase{"an extension", UserDataKeys::NORMAL_COIN,
+                                [] { return CageExtension::extend() > 0; }},
+                      WholeCase{"an exchange", UserDataKeys::GOLD_COIN,
+                                [] { return ItemPurchase::exchange(31, 2, 1000, true); }},
+                      WholeCase{"a coin pack credited", UserDataKeys::GOLD_COIN,
+                                [] {
+                                    return ItemPurchase::creditCoinPack(
+                                        DataTable::getInstance()->getPurchaseData(2)->productId);
+                                }}),
     [](const ::testing::TestParamInfo<WholeCase>& info) {
         return "Case" + std::to_string(info.index);
     });

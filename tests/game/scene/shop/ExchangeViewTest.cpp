@@ -7,8 +7,8 @@
 #include "game/popup/BuyConfirmPopup.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/PurchasePopup.h"
-#include "game/scene/shop/ExchangeView.h"
 #include "game/popup/ShopConstants.h"
+#include "game/scene/shop/ExchangeView.h"
 #include "game/scene/shop/ShopScene.h"
 #include "game/user/UserData.h"
 #include "support/ScreenDriver.h"
@@ -36,8 +36,8 @@ protected:
         engine::Director::getInstance()->runWithScene(scene);
         driver().runFrames(3);
         engine::Scene* running = settledScene();
-        auto* shop = running ? running->getChildByTag<ShopScene*>(ShopConstants::kShopLayerTag)
-                             : nullptr;
+        auto* shop =
+            running ? running->getChildByTag<ShopScene*>(ShopConstants::kShopLayerTag) : nullptr;
         return shop ? dynamic_cast<ExchangeView*>(shop->getContentItemView(SHOP_TAB_EXCHANGE))
                     : nullptr;
     }
@@ -92,11 +92,10 @@ TEST_P(ExchangeTapTest, TheConfirmationExchangesTheExactAmountsAndNamesBothKinds
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExchangeTapTest,
-    ::testing::Values(
-        ExchangeTapCase{"three packs of free seeds", 31, 2, 1600, 1, 100, 10,
-                        "You exchanged Seeds x1500\nfor Gold seeds x9!"},
-        ExchangeTapCase{"one pack of gold seeds", 33, 0, 7, 12, 507, 7,
-                        "You exchanged Gold seeds x5\nfor Seeds x500!"}),
+    ::testing::Values(ExchangeTapCase{"three packs of free seeds", 31, 2, 1600, 1, 100, 10,
+                                      "You exchanged Seeds x1500\nfor Gold seeds x9!"},
+                      ExchangeTapCase{"one pack of gold seeds", 33, 0, 7, 12, 507, 7,
+                                      "You exchanged Gold seeds x5\nfor Seeds x500!"}),
     [](const ::testing::TestParamInfo<ExchangeTapCase>& info) {
         return "Case" + std::to_string(info.index);
     });
@@ -119,7 +118,8 @@ TEST_F(ExchangeViewTest, TooFewGoldSeedsOfferTheCoinPurchase) {
     ExchangeView* view = openTab();
     ASSERT_NE(view, nullptr);
     tapExchange(view, 33);
-    EXPECT_EQ(ScreenDriver::popupText(POPUP_COMMON_YES_NO), "Not enough gold seeds.\nBuy gold seeds?");
+    EXPECT_EQ(ScreenDriver::popupText(POPUP_COMMON_YES_NO),
+              "Not enough gold seeds.\nBuy gold seeds?");
     ASSERT_TRUE(screen().tapPopupButton(POPUP_COMMON_YES_NO, true));
     driver().runFrames(2);
     EXPECT_NE(ScreenDriver::findInScene<PurchasePopup>(), nullptr);

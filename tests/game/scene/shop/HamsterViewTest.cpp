@@ -13,8 +13,8 @@
 #include "game/popup/GetHamResultPopup.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/PurchasePopup.h"
-#include "game/scene/shop/HamsterView.h"
 #include "game/popup/ShopConstants.h"
+#include "game/scene/shop/HamsterView.h"
 #include "game/scene/shop/ShopScene.h"
 #include "game/user/ObjectMappingData.h"
 #include "game/user/UserData.h"
@@ -114,28 +114,47 @@ TEST_P(HamsterTabCaseTest, ShowsTheMomentsNumbersAndOffersWhatIsAllowed) {
     EXPECT_EQ(enabled("btn_extend"), c.extension) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HamsterTabCaseTest,
-    ::testing::Values(
-        TabCase{"three owned, no extension", {5, 10, 14}, 0, "You have 3 hamsters.\n2 more can move in!",
-                true, "400", "3000", "Bigger cage", true},
-        TabCase{"five owned fill the first page", {1, 2, 3, 4, 5}, 0,
-                "The cage is full!\nExtend it first.", false, "600", "3000", "Bigger cage", true},
-        TabCase{"after one extension five places are free", {1, 2, 3, 4, 5}, 1,
-                "You have 5 hamsters.\n5 more can move in!", true, "600", "30", "Biggest cage",
-                true},
-        TabCase{"every kind owned, both extensions done",
-                {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-                2,
-                "You have every hamster!",
-                false,
-                "---",
-                "---",
-                "The cage is at its largest",
-                false}),
-    [](const ::testing::TestParamInfo<TabCase>& info) {
-        return "Case" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, HamsterTabCaseTest,
+                         ::testing::Values(TabCase{"three owned, no extension",
+                                                   {5, 10, 14},
+                                                   0,
+                                                   "You have 3 hamsters.\n2 more can move in!",
+                                                   true,
+                                                   "400",
+                                                   "3000",
+                                                   "Bigger cage",
+                                                   true},
+                                           TabCase{"five owned fill the first page",
+                                                   {1, 2, 3, 4, 5},
+                                                   0,
+                                                   "The cage is full!\nExtend it first.",
+                                                   false,
+                                                   "600",
+                                                   "3000",
+                                                   "Bigger cage",
+                                                   true},
+                                           TabCase{"after one extension five places are free",
+                                                   {1, 2, 3, 4, 5},
+                                                   1,
+                                                   "You have 5 hamsters.\n5 more can move in!",
+                                                   true,
+                                                   "600",
+                                                   "30",
+                                                   "Biggest cage",
+                                                   true},
+                                           TabCase{
+                                               "every kind owned, both extensions done",
+                                               {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                                               2,
+                                               "You have every hamster!",
+                                               false,
+                                               "---",
+                                               "---",
+                                               "The cage is at its largest",
+                                               false}),
+                         [](const ::testing::TestParamInfo<TabCase>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
 
 // In Japanese the two numbers of the bubble stand out: the hamsters owned in yellow, the free
 // places in red, each as wide as its digits plus the counter word.
@@ -291,15 +310,38 @@ TEST_P(HamsterShortCaseTest, TooFewSeedsOfferTheExchangeOrTheCoinPurchaseAndChan
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HamsterShortCaseTest,
-    ::testing::Values(
-        ShortCase{"a draw in free seeds", {5, 10, 14}, 0, 399, 999, "btn_gacha",
-                  "Not enough seeds.\nExchange gold seeds\nfor seeds?", true},
-        ShortCase{"a draw in gold seeds", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 2, 99999, 2,
-                  "btn_gacha", "Not enough gold seeds.\nBuy gold seeds?", false},
-        ShortCase{"the first extension", {5, 10, 14}, 0, 2999, 999, "btn_extend",
-                  "Not enough seeds.\nExchange gold seeds\nfor seeds?", true},
-        ShortCase{"the second extension", {5, 10, 14}, 1, 99999, 29, "btn_extend",
-                  "Not enough gold seeds.\nBuy gold seeds?", false}),
+    ::testing::Values(ShortCase{"a draw in free seeds",
+                                {5, 10, 14},
+                                0,
+                                399,
+                                999,
+                                "btn_gacha",
+                                "Not enough seeds.\nExchange gold seeds\nfor seeds?",
+                                true},
+                      ShortCase{"a draw in gold seeds",
+                                {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                                2,
+                                99999,
+                                2,
+                                "btn_gacha",
+                                "Not enough gold seeds.\nBuy gold seeds?",
+                                false},
+                      ShortCase{"the first extension",
+                                {5, 10, 14},
+                                0,
+                                2999,
+                                999,
+                                "btn_extend",
+                                "Not enough seeds.\nExchange gold seeds\nfor seeds?",
+                                true},
+                      ShortCase{"the second extension",
+                                {5, 10, 14},
+                                1,
+                                99999,
+                                29,
+                                "btn_extend",
+                                "Not enough gold seeds.\nBuy gold seeds?",
+                                false}),
     [](const ::testing::TestParamInfo<ShortCase>& info) {
         return "Case" + std::to_string(info.index);
     });

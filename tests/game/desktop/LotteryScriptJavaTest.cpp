@@ -13,9 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program itself, headless, driven by input scripts through the shop's hamster and
-// exchange tabs and the coin purchase, each from a prepared save; what it stored is read from
-// `save export`. Coordinates are the design points of the buttons on a 640 x 1136 frame.
+// The program itself, headless, with its Java side, driven by input scripts through the shop's
+// hamster and exchange tabs and the coin purchase, each from a prepared save; what it stored is
+// read from `save export`, what it asked of the store from the Java side's calls log. Coordinates are the design points of the buttons on a 640 x 1136 frame.
 constexpr const char* kOpenHamsterTab =
     "wait 4\n# the cage's hamster \"+\"\ntap 573 1048\nwait 2\n";
 constexpr const char* kDraw = "tap 420 371\nwait 0.5\ntap 427 281\nwait 3.5\n";
@@ -67,7 +67,7 @@ size_t count(const std::string& text, const std::string& part) {
     return found;
 }
 
-class LotteryScriptTest : public ::testing::Test {
+class LotteryScriptJavaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/hamcage-lottery-XXXXXX";
@@ -122,7 +122,7 @@ protected:
     std::string dir_;
 };
 
-TEST_F(LotteryScriptTest, ADrawFromThreeOwnedBringsAFourthAndTakesTheRowsPrice) {
+TEST_F(LotteryScriptJavaTest, ADrawFromThreeOwnedBringsAFourthAndTakesTheRowsPrice) {
     const std::string exported =
         play(R"({"tutorial_state": 13, "normal_coin": 5000, "gold_coin": 50})",
              std::string(kOpenHamsterTab) + kDraw);
@@ -145,7 +145,7 @@ TEST_F(LotteryScriptTest, ADrawFromThreeOwnedBringsAFourthAndTakesTheRowsPrice) 
     }
 }
 
-TEST_F(LotteryScriptTest, TheSameSeedDrawsTheSameHamster) {
+TEST_F(LotteryScriptJavaTest, TheSameSeedDrawsTheSameHamster) {
     std::string drawn[2];
     for (std::string& hamsters : drawn) {
         fs::remove_all(dir_ + "/save");
@@ -160,7 +160,7 @@ TEST_F(LotteryScriptTest, TheSameSeedDrawsTheSameHamster) {
     EXPECT_EQ(count(drawn[0], "\\n"), 4u);
 }
 
-TEST_F(LotteryScriptTest, FourteenOwnedDrawTheFifteenthAndFifteenOwnedDrawNothing) {
+TEST_F(LotteryScriptJavaTest, FourteenOwnedDrawTheFifteenthAndFifteenOwnedDrawNothing) {
     const std::string save = R"({"tutorial_state": 13, "normal_coin": 0, "gold_coin": 500,)"
                              R"( "extention_pages": 2, "possessing_hamster_data": ")";
     const int price = builtColumn("ham_gacha_price_data.txt", 14, 3);
@@ -177,7 +177,7 @@ TEST_F(LotteryScriptTest, FourteenOwnedDrawTheFifteenthAndFifteenOwnedDrawNothin
     EXPECT_EQ(count(again.substr(begin, again.find("\",", begin) - begin), "\\n"), 15u);
 }
 
-TEST_F(LotteryScriptTest, TwoExtensionsOpenPagesWithFullBowlsThenTheButtonIsDisabled) {
+TEST_F(LotteryScriptJavaTest, TwoExtensionsOpenPagesWithFullBowlsThenTheButtonIsDisabled) {
     const std::string exported =
         play(R"({"tutorial_state": 13, "normal_coin": 5000, "gold_coin": 50})",
              std::string(kOpenHamsterTab) + kExtend + kExtend + kExtend);
@@ -198,7 +198,7 @@ TEST_F(LotteryScriptTest, TwoExtensionsOpenPagesWithFullBowlsThenTheButtonIsDisa
     EXPECT_NE(exported.find("\\n25,22,"), std::string::npos) << exported;
 }
 
-TEST_F(LotteryScriptTest, ExchangeBothWaysMovesTheExactAmountsAndAShortageNothing) {
+TEST_F(LotteryScriptJavaTest, ExchangeBothWaysMovesTheExactAmountsAndAShortageNothing) {
     // Two packs of 500 free seeds for 3 gold seeds each, then one of 5 gold seeds for 500.
     std::string exported = play(R"({"tutorial_state": 13, "normal_coin": 1000, "gold_coin": 10})",
                                 std::string(kOpenHamsterTab) + kOpenExchangeTab + kFirstPack +
@@ -221,7 +221,7 @@ std::string buyFirstPack() {
     return std::string(kOpenHamsterTab) + kOpenExchangeTab + kThirdPack + kYes + kFirstCoinPack;
 }
 
-TEST_F(LotteryScriptTest, ACoinPackBoughtInTheShopIsCreditedOnceAndThenNoLongerListed) {
+TEST_F(LotteryScriptJavaTest, ACoinPackBoughtInTheShopIsCreditedOnceAndThenNoLongerListed) {
     const std::string exported =
         play(R"({"tutorial_state": 13, "normal_coin": 0, "gold_coin": 0})", buyFirstPack());
     EXPECT_EQ(purchaseCalls(), 1u);
@@ -237,7 +237,7 @@ TEST_F(LotteryScriptTest, ACoinPackBoughtInTheShopIsCreditedOnceAndThenNoLongerL
     EXPECT_NE(dump.find("shop_popup_seedbuy_2.png"), std::string::npos);
 }
 
-TEST_F(LotteryScriptTest, ACoinPackBoughtFromTheCagesHeaderIsCreditedOnce) {
+TEST_F(LotteryScriptJavaTest, ACoinPackBoughtFromTheCagesHeaderIsCreditedOnce) {
     const std::string exported =
         play(R"({"tutorial_state": 13, "normal_coin": 0, "gold_coin": 50})",
              std::string("wait 4\n# the gold seeds' \"+\"\ntap 572 1099\nwait 1\n") +
@@ -247,7 +247,7 @@ TEST_F(LotteryScriptTest, ACoinPackBoughtFromTheCagesHeaderIsCreditedOnce) {
     EXPECT_NE(exported.find(key("buy_count_1", 1)), std::string::npos) << exported;
 }
 
-TEST_F(LotteryScriptTest, AFailingStoreCreditsNothing) {
+TEST_F(LotteryScriptJavaTest, AFailingStoreCreditsNothing) {
     const std::string exported = play(R"({"tutorial_state": 13, "normal_coin": 0, "gold_coin": 0})",
                                       buyFirstPack(), "--java-fail");
     EXPECT_EQ(purchaseCalls(), 1u);
@@ -257,7 +257,7 @@ TEST_F(LotteryScriptTest, AFailingStoreCreditsNothing) {
         << "the popup stays open";
 }
 
-TEST_F(LotteryScriptTest, ADragOnACoinPackStartsNoPurchase) {
+TEST_F(LotteryScriptJavaTest, ADragOnACoinPackStartsNoPurchase) {
     const std::string exported =
         play(R"({"tutorial_state": 13, "normal_coin": 0, "gold_coin": 0})",
              std::string(kOpenHamsterTab) + kOpenExchangeTab + kThirdPack + kYes +

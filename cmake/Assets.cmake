@@ -3,6 +3,7 @@
 # are generated or taken from the system, so no binary lives in the repository.
 #
 #   ja/res/          master data, Data/app.conf, pictures, anim/, Movie/, Sns/
+#   en/res/ zh/res/  the master data with texts and the labelled pictures, translated
 #   ja/ en/ zh/      Localizable.strings
 #   studio/          layout files
 #   fonts/           uzura.ttf and its licence
@@ -14,17 +15,28 @@ find_program(HAMCAGE_SOX sox REQUIRED)
 find_program(HAMCAGE_LAME lame REQUIRED)
 find_program(HAMCAGE_FFMPEG ffmpeg REQUIRED)
 
-# A freely licensed rounded Japanese font stands in as "uzura.ttf".
+# The label font "uzura.ttf": the kana and kanji of a freely licensed rounded Japanese font with
+# the Latin letters of a rounded proportional Latin font (assets/tools/make_font.py).
 set(HAMCAGE_UZURA_SOURCE "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf"
-    CACHE FILEPATH "The TrueType font copied as fonts/uzura.ttf")
+    CACHE FILEPATH "The rounded Japanese TrueType font of fonts/uzura.ttf")
+set(HAMCAGE_UZURA_LATIN "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf"
+    CACHE FILEPATH "The TrueType font whose Latin letters fonts/uzura.ttf takes")
 set(HAMCAGE_UZURA_LICENCES
     "/usr/share/doc/fonts-motoya-l-maruberi/copyright;/usr/share/common-licenses/Apache-2.0"
-    CACHE STRING "Licence files copied beside fonts/uzura.ttf")
-foreach(file IN LISTS HAMCAGE_UZURA_SOURCE HAMCAGE_UZURA_LICENCES)
+    CACHE STRING "Licence files of the Japanese font, copied beside fonts/uzura.ttf")
+set(HAMCAGE_UZURA_LATIN_LICENCE "/usr/share/doc/fonts-quicksand/copyright"
+    CACHE FILEPATH "Licence of the Latin font, copied beside fonts/uzura.ttf")
+foreach(file IN LISTS HAMCAGE_UZURA_SOURCE HAMCAGE_UZURA_LATIN HAMCAGE_UZURA_LICENCES
+        HAMCAGE_UZURA_LATIN_LICENCE)
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "${file} is missing: run scripts/setup")
   endif()
 endforeach()
+# The font tool needs Debian's fontTools, which belongs to the system's own Python.
+find_program(HAMCAGE_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT HAMCAGE_SYSTEM_PYTHON)
+  set(HAMCAGE_SYSTEM_PYTHON "${Python3_EXECUTABLE}")
+endif()
 
 # rsvg-convert and the sound tools run this many at once inside their own step.
 set(HAMCAGE_ASSET_JOBS 4 CACHE STRING "Parallel renders while generating assets")
@@ -46,11 +58,23 @@ function(hamcage_copy_asset source destination)
   set(asset_outputs ${asset_outputs} "${destination}" PARENT_SCOPE)
 endfunction()
 
-file(GLOB data_files CONFIGURE_DEPENDS "${assets_src}/ja/res/Data/*.txt" "${assets_src}/ja/res/Data/*.conf")
-foreach(file IN LISTS data_files)
+file(GLOB conf_files CONFIGURE_DEPENDS "${assets_src}/ja/res/Data/*.conf")
+foreach(file IN LISTS conf_files)
   get_filename_component(name "${file}" NAME)
   hamcage_copy_asset("${file}" "${res_out}/Data/${name}")
 endforeach()
+
+# The master data: the Japanese tables, and the English and Chinese ones of every table with
+# texts, made from the table and its catalogue under assets/text/ (assets/README.md).
+file(GLOB data_tables CONFIGURE_DEPENDS "${assets_src}/ja/res/Data/*.txt")
+file(GLOB text_catalogues CONFIGURE_DEPENDS "${assets_src}/text/*.tsv")
+set(tables_stamp "${assets_work}/tables.stamp")
+add_custom_command(OUTPUT "${tables_stamp}"
+  COMMAND ${asset_python} "${assets_tools}/make_tables.py" --data "${assets_src}/ja/res/Data"
+    --text "${assets_src}/text" --out "${HAMCAGE_ASSETS_DIR}" --stamp "${tables_stamp}"
+  DEPENDS "${assets_tools}/make_tables.py" ${data_tables} ${text_catalogues}
+  COMMENT "Writing the master data of every language" VERBATIM)
+list(APPEND asset_outputs "${tables_stamp}")
 
 foreach(language ja en zh)
   hamcage_copy_asset("${assets_src}/${language}/Localizable.strings"
@@ -67,11 +91,21 @@ foreach(file IN LISTS studio_files)
   hamcage_copy_asset("${assets_src}/studio/${file}" "${HAMCAGE_ASSETS_DIR}/studio/${file}")
 endforeach()
 
-hamcage_copy_asset("${HAMCAGE_UZURA_SOURCE}" "${HAMCAGE_ASSETS_DIR}/fonts/uzura.ttf")
+set(uzura_font "${HAMCAGE_ASSETS_DIR}/fonts/uzura.ttf")
+add_custom_command(OUTPUT "${uzura_font}"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${HAMCAGE_ASSETS_DIR}/fonts"
+  COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1 ${HAMCAGE_SYSTEM_PYTHON}
+    "${assets_tools}/make_font.py" --base "${HAMCAGE_UZURA_SOURCE}"
+    --latin "${HAMCAGE_UZURA_LATIN}" --out "${uzura_font}"
+  DEPENDS "${assets_tools}/make_font.py" "${HAMCAGE_UZURA_SOURCE}" "${HAMCAGE_UZURA_LATIN}"
+  COMMENT "Building the label font" VERBATIM)
+list(APPEND asset_outputs "${uzura_font}")
 foreach(file IN LISTS HAMCAGE_UZURA_LICENCES)
   get_filename_component(name "${file}" NAME)
   hamcage_copy_asset("${file}" "${HAMCAGE_ASSETS_DIR}/fonts/uzura.ttf.${name}")
 endforeach()
+hamcage_copy_asset("${HAMCAGE_UZURA_LATIN_LICENCE}"
+  "${HAMCAGE_ASSETS_DIR}/fonts/uzura.ttf.latin-copyright")
 
 # Pictures: the generator writes an SVG per manifest row and renders only rows whose SVG
 # changed, so this step is cheap after the first run.
@@ -85,6 +119,19 @@ add_custom_command(OUTPUT "${pictures_stamp}"
   DEPENDS "${assets_src}/pictures/manifest.tsv" "${assets_tools}/make_pictures.py" ${picture_tools}
   COMMENT "Rendering the pictures of the manifest" VERBATIM)
 list(APPEND asset_outputs "${pictures_stamp}")
+# The labelled pictures again with their English and Chinese labels, in en/res and zh/res.
+foreach(language en zh)
+  set(stamp "${assets_work}/pictures-${language}.stamp")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND ${asset_python} "${assets_tools}/make_pictures.py"
+      --manifest "${assets_src}/pictures/manifest.tsv" --language ${language}
+      --out "${HAMCAGE_ASSETS_DIR}/${language}/res" --work "${assets_work}/pictures-${language}"
+      --jobs ${HAMCAGE_ASSET_JOBS} --rsvg "${HAMCAGE_RSVG}" --stamp "${stamp}"
+    DEPENDS "${assets_src}/pictures/manifest.tsv" "${assets_tools}/make_pictures.py"
+      ${picture_tools}
+    COMMENT "Rendering the ${language} labels of the manifest" VERBATIM)
+  list(APPEND asset_outputs "${stamp}")
+endforeach()
 
 set(sound_names bgm_day bgm_layout bgm_night se_fureai se_obj_set se_on_btn se_use_seed se_wait
     se_camera se_gacha se_gacha_end)

@@ -51,7 +51,8 @@ target_compile_definitions(game PRIVATE
   HAMCAGE_APP_STORE_HOST="${HAMCAGE_APP_STORE_HOST}"
   HAMCAGE_APP_PACKAGE_ID="${HAMCAGE_APP_PACKAGE_ID}")
 target_compile_definitions(desktop_tools PUBLIC
-  HAMCAGE_DEFAULT_JAVA_CLASS_PATH="${HAMCAGE_PLATFORM_JAR}")
+  HAMCAGE_DEFAULT_JAVA_CLASS_PATH="${HAMCAGE_PLATFORM_JAR}"
+  HAMCAGE_VERSION="${PROJECT_VERSION}" HAMCAGE_APP_VERSION_CODE=${HAMCAGE_VERSION_CODE})
 target_compile_definitions(game_tests PRIVATE HAMCAGE_TEST_VERSION_CODE=${HAMCAGE_VERSION_CODE})
 target_compile_definitions(engine_tests PRIVATE
   HAMCAGE_TEST_JAVA_CLASS_PATH="${HAMCAGE_PLATFORM_JAR}"
@@ -62,9 +63,9 @@ add_dependencies(game_tests platform-java)
 
 # Suites named *JavaTest start a Java VM. They carry the label "jvm": the sanitizer run gives
 # them their own pass, because LeakSanitizer's exit-time scan cannot read the VM's memory.
-gtest_discover_tests(engine_tests TEST_FILTER "*JavaTest.*" PROPERTIES LABELS "jvm"
+gtest_discover_tests(engine_tests TEST_FILTER "*JavaTest.*" NO_PRETTY_VALUES PROPERTIES LABELS "jvm"
   DISCOVERY_TIMEOUT 60)
-gtest_discover_tests(game_tests TEST_FILTER "*JavaTest.*" PROPERTIES LABELS "jvm"
+gtest_discover_tests(game_tests TEST_FILTER "*JavaTest.*" NO_PRETTY_VALUES PROPERTIES LABELS "jvm"
   DISCOVERY_TIMEOUT 60)
 
 if(HAMCAGE_BENCH)

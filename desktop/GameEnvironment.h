@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 // Where the game finds its assets and keeps its save, and which language it speaks.
 struct GameEnvironment {
@@ -14,6 +16,15 @@ struct GameEnvironment {
 
     // Points file access, the settings store and the language at this environment.
     void apply() const;
+    // What of the game's tree is missing under assetsDirectory: the parts the master data
+    // and the texts need, and with `toPlay` also the font and the layouts; empty when all is
+    // there.
+    std::vector<std::string> missingAssets(bool toPlay) const;
+    // "--assets DIR: ..." naming what is missing, when anything is.
+    std::optional<std::string> checkAssets(bool toPlay) const;
+    // Creates saveDirectory when it is missing and proves that a file can be written there;
+    // the reason when not, so that nobody plays a game that keeps nothing.
+    std::optional<std::string> prepareSaveDirectory() const;
     // Starts the Java side with these settings; whether it runs.
     bool startJava() const;
     // Starts the Java side (unless it is off) and says in one line what the game gets from it.

@@ -22,6 +22,7 @@
 #include "engine/scene/GLView.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/LoadingScene.h"
+#include "game/scene/common/NotYetBuilt.h"
 
 const char* const kPlayHelp =
     "hamcage: a hamster-keeping game.\n"
@@ -29,7 +30,8 @@ const char* const kPlayHelp =
     "usage: hamcage [options]            play (from the splash screen)\n"
     "       hamcage save COMMAND ...     inspect and edit a save (hamcage save --help)\n"
     "       hamcage data check [--assets DIR]\n"
-    "                                    report broken references in the master data\n"
+    "                                    report broken references in the master data and\n"
+    "                                    every translated table that differs from the Japanese\n"
     "\n"
     "options:\n"
     "  --save-dir DIR     where the save is kept (default $XDG_DATA_HOME/hamcage)\n"
@@ -39,7 +41,8 @@ const char* const kPlayHelp =
     "  --seed N           seed the game's random draws (default: the current time)\n"
     "  --headless         run without a window (also the fallback when there is no display)\n"
     "  --width N          the window or headless frame in pixels (default 450 x 800 in a\n"
-    "  --height N         window, 640 x 1136 headless); the design area is 640 wide\n"
+    "  --height N         window, 640 x 1136 headless or without a display); the design\n"
+    "                     area is 640 wide\n"
     "  --script FILE      drive the game by the input script FILE (see below)\n"
     "  --frames N         headless without a script: frames to run (default 600), then\n"
     "                     a screenshot, hamcage.png in the output directory\n"
@@ -50,7 +53,9 @@ const char* const kPlayHelp =
     "  --java-fail        the Java side fails: purchases fail, reward movies are never\n"
     "                     ready, posts are cancelled\n"
     "  --no-java          run without the Java side (every platform call takes its fallback)\n"
-    "  --help             this text\n"
+    "  --log-unbuilt      log each call of a feature not built yet (otherwise counted)\n"
+    "  -h, --help         this text\n"
+    "  --version          the program's version\n"
     "\n"
     "input scripts, one command a line ('#' starts a comment); coordinates are design\n"
     "units from the bottom left, files are relative to --out-dir:\n"
@@ -65,6 +70,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxFrameSide = 8192;
+constexpr int kWindowWidth = 450;
+constexpr int kWindowHeight = 800;
+constexpr int kHeadlessWidth = 640;
+constexpr int kHeadlessHeight = 1136;
 constexpr long long kDefaultFrames = 600;
 constexpr const char* kScreenshotName = "hamcage.png";
 
@@ -73,14 +82,25 @@ struct PlayOptions {
     std::optional<long long> now;
     std::optional<long long> seed;
     bool headless = false;
-    int width = 0;
-    int height = 0;
+    // The frame size asked for; a window and a headless run each have their own default.
+    std::optional<int> width;
+    std::optional<int> height;
     long long frames = kDefaultFrames;
     std::string outDirectory = ".";
     std::string scriptFile;
     std::vector<ScriptCommand> script;
     bool help = false;
+    bool version = false;
+    bool logUnbuilt = false;
 };
+
+int frameWidth(const PlayOptions& options, bool windowed) {
+    return options.width.value_or(windowed ? kWindowWidth : kHeadlessWidth);
+}
+
+int frameHeight(const PlayOptions& options, bool windowed) {
+    return options.height.value_or(windowed ? kWindowHeight : kHeadlessHeight);
+}
 
 std::optional<int> frameSide(CommandLine& command, const char* name) {
     const std::optional<long long> value = command.integer(name);
@@ -112,13 +132,18 @@ void readScript(CommandLine& command, PlayOptions& options) {
 }
 
 // The options, or the message naming what is wrong.
-bool readOptions(const std::vector<std::string>& arguments, PlayOptions& options,
-                 std::string& error) {
+bool readOptions(std::vector<std::string> arguments, PlayOptions& options, std::string& error) {
+    // The short form of --help, as most programs take it.
+    for (std::string& argument : arguments) {
+        if (argument == "-h") {
+            argument = "--help";
+        }
+    }
     CommandLine command(
         arguments,
         CommandLine::withJavaValueOptions({"save-dir", "assets", "lang", "now", "seed", "script",
                                            "frames", "out-dir", "width", "height"}),
-        CommandLine::withJavaFlagOptions({"headless", "help"}));
+        CommandLine::withJavaFlagOptions({"headless", "help", "version", "log-unbuilt"}));
     options.now = command.integer("now");
     options.seed = command.integer("seed");
     const std::optional<int> width = frameSide(command, "width");
@@ -138,9 +163,11 @@ bool readOptions(const std::vector<std::string>& arguments, PlayOptions& options
         command.fail("--lang " + language + ": must be ja, en or zh");
     }
     options.help = command.has("help");
+    options.version = command.has("version");
+    options.logUnbuilt = command.has("log-unbuilt");
     options.headless = command.has("headless");
-    options.width = width.value_or(options.headless ? 640 : 450);
-    options.height = height.value_or(options.headless ? 1136 : 800);
+    options.width = width;
+    options.height = height;
     options.outDirectory = command.value("out-dir").value_or(".");
     options.scriptFile = command.value("script").value_or("");
     readScript(command, options);
@@ -160,14 +187,26 @@ bool hasDisplay() {
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
+// Whether a window would be seen: asked before one is made, so that a machine without a
+// display never starts a renderer nobody looks at.
+bool displayAvailable() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    const bool shown = hasDisplay();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return shown;
+}
+
 // The headless renderer and view; a window makes its own.
 std::unique_ptr<engine::SdlRenderer> prepareHeadless(const PlayOptions& options) {
+    const int width = frameWidth(options, false);
+    const int height = frameHeight(options, false);
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(engine::GLView::createWithFrameSize(
-        "hamcage",
-        engine::Size(static_cast<float>(options.width), static_cast<float>(options.height))));
+        "hamcage", engine::Size(static_cast<float>(width), static_cast<float>(height))));
     std::unique_ptr<engine::SdlRenderer> renderer =
-        engine::SdlRenderer::createHeadless(options.width, options.height);
+        engine::SdlRenderer::createHeadless(width, height);
     director->setRenderer(renderer.get());
     return renderer;
 }
@@ -202,6 +241,19 @@ int runFrames(const PlayOptions& options, FrameStepper& stepper, bool windowed, 
     return 0;
 }
 
+// The assets and the save directory the game needs, checked before anything starts; the
+// message naming what is wrong.
+std::optional<std::string> checkEnvironment(const GameEnvironment& environment) {
+    if (std::optional<std::string> problem = environment.checkAssets(true)) {
+        return problem;
+    }
+    if (std::optional<std::string> reason = environment.prepareSaveDirectory()) {
+        return "--save-dir " + environment.saveDirectory + ": " + *reason +
+               "; the game would keep nothing";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int runPlayCommand(const std::vector<std::string>& arguments, std::ostream& out,
@@ -216,7 +268,19 @@ int runPlayCommand(const std::vector<std::string>& arguments, std::ostream& out,
         out << kPlayHelp;
         return 0;
     }
+    if (options.version) {
+        out << "hamcage " << HAMCAGE_VERSION << ", app version code " << HAMCAGE_APP_VERSION_CODE
+            << "\n";
+        return 0;
+    }
+    if (std::optional<std::string> problem = checkEnvironment(options.environment)) {
+        err << "hamcage: " << *problem << "\n";
+        return 2;
+    }
     options.environment.apply();
+    // Calls of features still to come are part of the game as it stands, not problems of
+    // this start; one line at the end counts them, --log-unbuilt names each.
+    NotYetBuilt::setQuiet(!options.logUnbuilt);
     if (options.now) {
         engine::Clock::setFixed(static_cast<std::time_t>(*options.now));
     }
@@ -226,18 +290,22 @@ int runPlayCommand(const std::vector<std::string>& arguments, std::ostream& out,
         app.setRandomSeed(static_cast<long>(*options.seed));
     }
     engine::WindowLoop::Options windowOptions;
-    windowOptions.width = options.width;
-    windowOptions.height = options.height;
+    windowOptions.width = frameWidth(options, true);
+    windowOptions.height = frameHeight(options, true);
     windowOptions.enterBackground = [&app] { app.applicationDidEnterBackground(); };
     windowOptions.enterForeground = [&app] { app.applicationWillEnterForeground(); };
     std::unique_ptr<engine::WindowLoop> window;
     std::unique_ptr<engine::SdlRenderer> headlessRenderer;
     if (!options.headless) {
-        window = std::make_unique<engine::WindowLoop>(windowOptions);
-        if (!window->open() || !hasDisplay()) {
+        if (displayAvailable()) {
+            window = std::make_unique<engine::WindowLoop>(windowOptions);
+            if (!window->open() || !hasDisplay()) {
+                window->close();
+                window.reset();
+            }
+        }
+        if (!window) {
             out << "hamcage: no display; running headless\n";
-            window->close();
-            window.reset();
         }
     }
     if (!window) {
@@ -254,6 +322,10 @@ int runPlayCommand(const std::vector<std::string>& arguments, std::ostream& out,
     }
     // The loading worker writes the save; it finishes before the program does.
     LoadingScene::waitForLoadingThread(30.0);
+    if (NotYetBuilt::quietCount() > 0) {
+        out << "hamcage: " << NotYetBuilt::quietCount()
+            << " calls of features not built yet (--log-unbuilt names them)\n";
+    }
     engine::Director::getInstance()->setRenderer(nullptr);
     if (window) {
         window->close();

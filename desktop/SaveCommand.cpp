@@ -18,6 +18,8 @@
 
 #include "desktop/CommandLine.h"
 #include "desktop/GameEnvironment.h"
+#include "desktop/SaveKeySchema.h"
+#include "desktop/TableLanguageCheck.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/DataChecker.h"
@@ -287,6 +289,9 @@ int runImport(CommandLine& command, std::istream& in, std::ostream& out, std::os
     if (auto failure = parseImport(text, entries)) {
         return fail(err, command.positional().front() + ": " + failure->message);
     }
+    if (auto reason = SaveKeySchema::check(entries)) {
+        return fail(err, command.positional().front() + ": " + *reason + "; nothing was imported");
+    }
     SettingsStore store(storePathIn(*command.value("save-dir")));
     if (!store.isOpen() || !store.writeEntries(entries)) {
         return fail(err, "the store could not be written; nothing was imported");
@@ -316,9 +321,10 @@ std::optional<Failure> readSaveOptions(CommandLine& command, SaveOptions& option
     if (options.now && *options.now < 0) {
         return Failure{"--now " + std::to_string(*options.now) + ": must not be negative"};
     }
-    std::error_code error;
-    if (!fs::is_directory(options.assetsDirectory, error)) {
-        return Failure{"--assets " + options.assetsDirectory + ": no such directory"};
+    GameEnvironment environment;
+    environment.assetsDirectory = options.assetsDirectory;
+    if (std::optional<std::string> problem = environment.checkAssets(false)) {
+        return Failure{*problem};
     }
     return std::nullopt;
 }
@@ -405,17 +411,23 @@ int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out,
     }
     GameEnvironment environment;
     environment.assetsDirectory = command.value("assets").value_or(defaultAssetsDirectory());
-    std::error_code error;
-    if (!fs::is_directory(environment.assetsDirectory, error)) {
-        err << "hamcage data: --assets " << environment.assetsDirectory << ": no such directory\n";
+    if (std::optional<std::string> problem = environment.checkAssets(false)) {
+        err << "hamcage data: " << *problem << "\n";
         return 2;
     }
     environment.apply();
     DataTable::getInstance()->load();
-    const std::vector<DataProblem> problems = DataChecker::check();
+    std::vector<DataProblem> problems = DataChecker::check();
+    for (DataProblem& problem : TableLanguageCheck::check(environment.assetsDirectory)) {
+        problems.push_back(std::move(problem));
+    }
     for (const DataProblem& problem : problems) {
-        out << problem.file << ":" << problem.line << ": column " << problem.column << ": "
-            << problem.message << "\n";
+        if (problem.line > 0) {
+            out << problem.file << ":" << problem.line << ": column " << problem.column << ": "
+                << problem.message << "\n";
+        } else {
+            out << problem.file << ": " << problem.message << "\n";
+        }
     }
     if (problems.empty()) {
         out << "data check: no problems\n";

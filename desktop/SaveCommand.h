@@ -12,8 +12,10 @@
 int runSaveCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
                    std::ostream& err);
 
-// `hamcage data check [--assets DIR]`: every broken reference of the master data, with file,
-// line and column. Returns 0 when there is none, 1 when there are some, 2 on bad arguments.
+// `hamcage data check [--assets DIR]`: every broken reference of the master data and every
+// difference of the English and Chinese tables from the Japanese ones, with file, line and
+// column. Returns 0 when there is none, 1 when there are some, 2 on bad arguments or a folder
+// without the game's assets.
 int runDataCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 // Every key of the store as one JSON object, as `save export` prints it.

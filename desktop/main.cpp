@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,6 +7,9 @@
 #include "desktop/SaveCommand.h"
 
 int main(int argc, char** argv) {
+    // Whole lines, in the order written, when stdout and stderr share a pipe or a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+    std::setvbuf(stderr, nullptr, _IOLBF, BUFSIZ);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments.front() == "save") {
         return runSaveCommand({arguments.begin() + 1, arguments.end()}, std::cin, std::cout,

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Decodes every picture of the manifest in the built tree and checks what a player would see.
 
-    check_pictures.py --manifest MANIFEST --res BUILT/ja/res
+    check_pictures.py --manifest MANIFEST --res BUILT/ja/res [--language ja|en|zh]
+
+With en or zh, the labelled rows are checked in that language's res folder.
 
 Each PNG must decode completely (chunk checksums, the whole compressed image, a valid row filter
 on every row), have the manifest's size, and show something: only rows whose look is "clear"
@@ -16,7 +18,7 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from make_pictures import read_manifest  # noqa: E402
+from make_pictures import read_manifest, rows_for  # noqa: E402
 
 SIGNATURE = b"\x89PNG\r\n\x1a\n"
 CHANNELS = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}
@@ -111,8 +113,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--manifest", required=True)
     parser.add_argument("--res", required=True)
+    parser.add_argument("--language", choices=("ja", "en", "zh"), default="ja")
     args = parser.parse_args()
-    rows = read_manifest(args.manifest)
+    rows = rows_for(read_manifest(args.manifest), args.language, args.manifest)
     faults = 0
     for number, name, w, h, look, _label in rows:
         path = os.path.join(args.res, name)

@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
-"""Renders every picture of assets/pictures/manifest.tsv into the built asset tree.
+"""Renders the pictures of assets/pictures/manifest.tsv into the built asset tree.
 
     make_pictures.py --manifest MANIFEST --out BUILT/ja/res --work WORKDIR [--jobs N]
-                     [--contact-sheet FILE.png [--only REGEX]]
+                     [--language ja|en|zh] [--contact-sheet FILE.png [--only REGEX]]
 
-Each manifest row (path, width, height, look, label) becomes an SVG document in WORKDIR, which is
-rendered with rsvg-convert only when the document changed or its PNG is missing; PNGs of rows
-that left the manifest are removed. So a rebuild after a one-line change renders one picture.
+Each manifest row (path, width, height, look, label, English label, Chinese label) becomes an
+SVG document in WORKDIR, which is rendered with rsvg-convert only when the document changed or
+its PNG is missing; PNGs of rows that left the manifest are removed. So a rebuild after a
+one-line change renders one picture.
+
+With --language ja (the default) every row is drawn, with its label. With en or zh only the
+labelled rows are drawn, with that language's label, into that language's res folder: the
+game finds every other picture in ja/res. A labelled row without the language's label stops
+the run, naming the row.
 """
 
 import argparse
@@ -38,7 +44,11 @@ def read_manifest(path):
             if len(cells) < 4:
                 sys.exit("%s:%d: expected path, width, height, look[, label]" % (path, number))
             name, width, height, look = cells[:4]
-            caption = cells[4] if len(cells) > 4 else ""
+            captions = {"ja": cells[4] if len(cells) > 4 else "",
+                        "en": cells[5] if len(cells) > 5 else "",
+                        "zh": cells[6] if len(cells) > 6 else ""}
+            if not captions["ja"] and (captions["en"] or captions["zh"]):
+                sys.exit("%s:%d: %s has a translation but no label" % (path, number, name))
             if name in seen:
                 sys.exit("%s:%d: %s is listed twice" % (path, number, name))
             if not name.endswith(".png") or name.startswith("/") or ".." in name:
@@ -50,8 +60,21 @@ def read_manifest(path):
             if not (0 < w <= 4096 and 0 < h <= 4096):
                 sys.exit("%s:%d: size %dx%d is out of range" % (path, number, w, h))
             seen.add(name)
-            rows.append((number, name, w, h, look, caption))
+            rows.append((number, name, w, h, look, captions))
     return rows
+
+
+def rows_for(rows, language, manifest):
+    """The rows drawn for `language`, each with the caption in that language."""
+    picked = []
+    for number, name, w, h, look, captions in rows:
+        if language == "ja":
+            picked.append((number, name, w, h, look, captions["ja"]))
+        elif captions["ja"]:
+            if not captions[language]:
+                sys.exit("%s:%d: %s has no %s label" % (manifest, number, name, language))
+            picked.append((number, name, w, h, look, captions[language]))
+    return picked
 
 
 def write_if_changed(path, content):
@@ -122,12 +145,14 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--rsvg", default=shutil.which("rsvg-convert") or "rsvg-convert")
     parser.add_argument("--stamp")
+    parser.add_argument("--language", choices=("ja", "en", "zh"), default="ja")
     parser.add_argument("--contact-sheet", help="write pages of thumbnails here and stop")
     parser.add_argument("--only", help="with --contact-sheet: paths matching this regex")
     args = parser.parse_args()
 
     started = time.time()
-    rows = read_manifest(args.manifest)
+    looks.set_language(args.language)
+    rows = rows_for(read_manifest(args.manifest), args.language, args.manifest)
     if args.contact_sheet:
         if args.only:
             rows = [r for r in rows if re.search(args.only, r[1])]
@@ -170,8 +195,8 @@ def main():
     if args.stamp:
         with open(args.stamp, "w") as handle:
             handle.write("%d pictures\n" % len(rows))
-    print("pictures: %d in the manifest, %d rendered in %.1f s" % (
-        len(rows), len(jobs), time.time() - started))
+    print("pictures (%s): %d in the manifest, %d rendered in %.1f s" % (
+        args.language, len(rows), len(jobs), time.time() - started))
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,28 @@ AudioPlayer* g_instance = nullptr;
 
 int toMixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// ALSA, which SDL loads to look for a device, prints its own lines to stderr when a machine has
+// no sound card. No card is an expected absence (the silent driver takes over), so its
+// messages go nowhere. It is reached at run time, so the program needs no ALSA to build.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) {
+        alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    }
+    if (!alsa) {
+        return;
+    }
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(ignoreAlsaMessage);
+    }
+    // Kept loaded: SDL uses the same library, and the handler must stay in place.
 }
 
 bool openMixer() {
@@ -89,10 +112,11 @@ AudioPlayer::~AudioPlayer() {
 }
 
 bool AudioPlayer::openDevice() {
+    silenceAlsa();
     if (openMixer()) {
         return true;
     }
-    log("AudioPlayer: no sound device (%s); playing on the silent driver", SDL_GetError());
+    // No sound device: the game plays on, silently; nothing the player could fix.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kSilentDriver, SDL_HINT_OVERRIDE);
     if (openMixer()) {
         return true;

@@ -117,7 +117,10 @@ bool FileUtils::removeFile(const std::string& fullPath) const {
 }
 
 void FileUtils::setWritablePath(const std::string& directory) {
-    writablePath_ = withTrailingSlash(directory);
+    // Kept as a full path: files written there are named by it (photo records, the store).
+    std::error_code error;
+    const fs::path full = directory.empty() ? fs::path() : fs::absolute(directory, error);
+    writablePath_ = withTrailingSlash(error ? directory : full.lexically_normal().string());
 }
 
 std::string FileUtils::getWritablePath() const {

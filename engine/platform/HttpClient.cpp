@@ -179,9 +179,7 @@ HttpResponse HttpClient::perform(const HttpRequest& request) {
         response.setSucceed(true);
     }
     response.setResponseData(std::move(body.bytes));
-    if (!response.isSucceed()) {
-        log("HttpClient: %s: %s", request.getUrl().c_str(), response.getErrorBuffer().c_str());
-    }
+    // A failure is the caller's to report: a server that is not there is often expected.
     return response;
 }
 

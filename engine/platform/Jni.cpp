@@ -168,10 +168,7 @@ bool Jni::start() {
     if (!g_vm) {
         g_vm = createVm(create, g_options);
     }
-    if (g_vm) {
-        log("Jni: Java VM running (%s, class path %s)", library.c_str(),
-            g_options.classPath.c_str());
-    }
+    // A running VM is what is expected; the programs that start it say so in their own words.
     return g_vm != nullptr;
 }
 

@@ -187,8 +187,23 @@ void Label::setDimensions(float width, float height) {
 
 // --- Layout -----------------------------------------------------------------------------------
 
-std::vector<std::string> Label::breakLines(const std::string& text, int maxWidth) const {
-    TTF_Font* font = FontCache::getInstance()->font(fontPath_, fontSize_, 0);
+Size Label::getTextSize() const {
+    int width = 0;
+    for (int line : lineWidths_) {
+        width = std::max(width, line);
+    }
+    return Size(static_cast<float>(width), static_cast<float>(textHeight_));
+}
+
+void Label::setOverflow(Overflow overflow) {
+    if (overflow != overflow_) {
+        overflow_ = overflow;
+        rebuild();
+    }
+}
+
+std::vector<std::string> Label::breakLines(const std::string& text, int maxWidth, int size) const {
+    TTF_Font* font = FontCache::getInstance()->font(fontPath_, size, 0);
     std::vector<std::string> lines;
     for (const std::string& paragraph : splitParagraphs(text)) {
         if (maxWidth <= 0 || !font) {
@@ -219,16 +234,15 @@ std::vector<std::string> Label::breakLines(const std::string& text, int maxWidth
     return lines;
 }
 
-void Label::rebuild() {
-    texture_ = nullptr;
-    paintPending_ = false;
-    FontCache* fonts = FontCache::getInstance();
-    TTF_Font* fill = fonts->font(fontPath_, fontSize_, 0);
+bool Label::layOut(int size) {
+    TTF_Font* fill = FontCache::getInstance()->font(fontPath_, size, 0);
     const int border = outlineWidth_ > 0 ? outlineWidth_ : 0;
-    const int wrapWidth =
-        dimensions_.width > 0.0f ? static_cast<int>(dimensions_.width) - 2 * border : 0;
-    lines_ = text_.empty() ? std::vector<std::string>() : breakLines(text_, wrapWidth);
-
+    // A shrinking label with a width alone keeps its lines and makes them fit that width.
+    const bool keepLines = overflow_ == Overflow::SHRINK && dimensions_.height <= 0.0f;
+    const int wrapWidth = dimensions_.width > 0.0f && !keepLines
+                              ? static_cast<int>(dimensions_.width) - 2 * border
+                              : 0;
+    lines_ = text_.empty() ? std::vector<std::string>() : breakLines(text_, wrapWidth, size);
     lineWidths_.clear();
     lineStarts_.clear();
     // Each line is a piece of the text, in order; its first letter's index locates it.
@@ -251,6 +265,27 @@ void Label::rebuild() {
     }
     lineSkip_ = fill ? TTF_FontLineSkip(fill) : 0;
     textHeight_ = lines_.empty() ? 0 : static_cast<int>(lines_.size()) * lineSkip_ + 2 * border;
+    const bool fitsWidth =
+        dimensions_.width <= 0.0f || textWidth <= static_cast<int>(std::ceil(dimensions_.width));
+    const bool fitsHeight = dimensions_.height <= 0.0f ||
+                            textHeight_ <= static_cast<int>(std::ceil(dimensions_.height));
+    return fitsWidth && fitsHeight;
+}
+
+void Label::rebuild() {
+    texture_ = nullptr;
+    paintPending_ = false;
+    drawnSize_ = fontSize_;
+    // Below a third of its size a text stops being read; it is cut off there instead.
+    const int smallest = std::max(1, fontSize_ / 3);
+    while (!layOut(drawnSize_) && overflow_ == Overflow::SHRINK && drawnSize_ > smallest) {
+        --drawnSize_;
+    }
+    TTF_Font* fill = FontCache::getInstance()->font(fontPath_, drawnSize_, 0);
+    int textWidth = 0;
+    for (int width : lineWidths_) {
+        textWidth = std::max(textWidth, width);
+    }
     const int boxWidth =
         dimensions_.width > 0.0f ? static_cast<int>(std::ceil(dimensions_.width)) : textWidth;
     const int boxHeight =
@@ -262,9 +297,9 @@ void Label::rebuild() {
 void Label::paint() const {
     paintPending_ = false;
     FontCache* fonts = FontCache::getInstance();
-    TTF_Font* fill = fonts->font(fontPath_, fontSize_, 0);
+    TTF_Font* fill = fonts->font(fontPath_, drawnSize_, 0);
     TTF_Font* outline =
-        outlineWidth_ > 0 ? fonts->font(fontPath_, fontSize_, outlineWidth_) : nullptr;
+        outlineWidth_ > 0 ? fonts->font(fontPath_, drawnSize_, outlineWidth_) : nullptr;
     if (!fill) {
         return;
     }
@@ -353,6 +388,8 @@ RefPtr<Label> Label::copy() const {
     label->text_ = text_;
     label->fontPath_ = fontPath_;
     label->fontSize_ = fontSize_;
+    label->drawnSize_ = drawnSize_;
+    label->overflow_ = overflow_;
     label->textColor_ = textColor_;
     label->outlineColor_ = outlineColor_;
     label->outlineWidth_ = outlineWidth_;

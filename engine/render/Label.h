@@ -17,6 +17,11 @@ namespace engine {
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
+// What a label does with a text larger than its dimensions. NONE cuts off what does not fit.
+// SHRINK draws the text smaller until it fits: with a width and a height, broken at the width
+// into the box; with a width alone, on its own lines, each at most that wide.
+enum class Overflow { NONE, SHRINK };
+
 // Text in a TrueType font, drawn as one picture: its colour, an optional outline around every
 // glyph, lines broken at "\n" and, with a width, where a line would grow wider (at a space
 // when the line has one, otherwise between characters). Without dimensions the content size
@@ -68,6 +73,12 @@ public:
     // A width of 0 never breaks lines; a height of 0 fits the text.
     void setDimensions(float width, float height);
     const Size& getDimensions() const { return dimensions_; }
+    void setOverflow(Overflow overflow);
+    Overflow getOverflow() const { return overflow_; }
+    // The size the text is drawn at: the font size, or less where SHRINK made it fit.
+    float getDrawnFontSize() const { return static_cast<float>(drawnSize_); }
+    // The text as drawn: its widest line and the height of its lines, outline included.
+    Size getTextSize() const;
 
     void draw(Renderer& renderer, const AffineTransform& transform) override;
     // The picture drawn; null for empty text. The text is measured at once (the content size
@@ -81,13 +92,17 @@ private:
     bool initWithFont(const std::string& fontFile, float fontSize);
     void rebuild();
     void paint() const;
-    std::vector<std::string> breakLines(const std::string& text, int maxWidth) const;
+    std::vector<std::string> breakLines(const std::string& text, int maxWidth, int size) const;
+    // Lines, their widths and their height at `size`; whether they fit the dimensions.
+    bool layOut(int size);
     void paintLineInColors(SDL_Surface* picture, TTF_Font* font, std::size_t line, int x,
                            int y) const;
 
     std::string text_;
     std::string fontPath_;
     int fontSize_ = 0;
+    int drawnSize_ = 0;
+    Overflow overflow_ = Overflow::NONE;
     Color4B textColor_ = Color4B::WHITE;
     Color4B outlineColor_ = Color4B::BLACK;
     int outlineWidth_ = 0;

@@ -191,6 +191,9 @@ RefPtr<Node> makeText(const Json& json) {
     if (readSize(json, "area", area)) {
         text->setTextAreaSize(area);
     }
+    if (readString(json, "overflow") == "shrink") {
+        text->setOverflow(Overflow::SHRINK);
+    }
     if (const Json* outline = member(json, "outline")) {
         if (outline->IsObject()) {
             Color4B outlineColor = Color4B::BLACK;

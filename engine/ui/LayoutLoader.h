@@ -51,7 +51,9 @@ namespace ui {
 //                     the system font); "fontSize"; "titleColor": [r, g, b]
 //   text              "text"; "font"; "fontSize"; "textColor": [r, g, b] or [r, g, b, a];
 //                     "hAlign": "left" | "center" | "right"; "vAlign": "top" | "center" |
-//                     "bottom"; "area": [w, h]; "outline": {"color": [r, g, b, a], "width": n}
+//                     "bottom"; "area": [w, h]; "outline": {"color": [r, g, b, a], "width": n};
+//                     "overflow": "shrink" (a text too large for its area or size is drawn
+//                     smaller until it fits; see Label's Overflow)
 //   checkbox          "background", "backgroundSelected", "cross", "backgroundDisabled",
 //                     "crossDisabled": files; "selected": bool
 //   loadingbar        "image": file; "percent": 0 to 100; "direction": "left" | "right";

@@ -92,6 +92,12 @@ void Text::setTextAreaSize(const Size& size) {
     textSizeChanged();
 }
 
+void Text::setOverflow(Overflow overflow) {
+    overflow_ = overflow;
+    applyLook();
+    textSizeChanged();
+}
+
 void Text::ignoreContentAdaptWithSize(bool ignore) {
     Widget::ignoreContentAdaptWithSize(ignore);
     // The box the label breaks lines in depends on it.
@@ -125,6 +131,7 @@ void Text::applyLook() {
     label_->setTextColor(textColor_);
     label_->enableOutline(outlineColor_, outlineWidth_);
     label_->setAlignment(hAlignment_, vAlignment_);
+    label_->setOverflow(overflow_);
     if (areaSize_.width > 0.0f || areaSize_.height > 0.0f) {
         label_->setDimensions(areaSize_.width, areaSize_.height);
     } else if (!isIgnoreContentAdaptWithSize()) {
@@ -156,6 +163,7 @@ void Text::copySpecialProperties(const Widget* model) {
     hAlignment_ = text->hAlignment_;
     vAlignment_ = text->vAlignment_;
     areaSize_ = text->areaSize_;
+    overflow_ = text->overflow_;
     label_ = text->label_ ? text->label_->copy() : nullptr;
     onDisplayedColorChanged();
 }

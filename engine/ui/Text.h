@@ -40,6 +40,9 @@ public:
     // A box the text is broken and aligned in, whatever the widget's size; zero: none.
     void setTextAreaSize(const Size& size);
     const Size& getTextAreaSize() const { return areaSize_; }
+    // What the label does with a text larger than its box (Label's Overflow).
+    void setOverflow(Overflow overflow);
+    Overflow getOverflow() const { return overflow_; }
 
     void ignoreContentAdaptWithSize(bool ignore) override;
     Size getVirtualRendererSize() const override;
@@ -69,6 +72,7 @@ private:
     TextHAlignment hAlignment_ = TextHAlignment::LEFT;
     TextVAlignment vAlignment_ = TextVAlignment::TOP;
     Size areaSize_;
+    Overflow overflow_ = Overflow::NONE;
     RefPtr<Label> label_;
 };
 

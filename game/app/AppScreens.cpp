@@ -4,11 +4,14 @@
 
 #include "game/app/NativeBridgeEntries.h"
 #include "game/platform/NativeEntries.h"
+#include "game/popup/FureaiPopup.h"
 #include "game/popup/PurchasePopup.h"
+#include "game/scene/album/AlbumScene.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/scene/items/ItemScene.h"
 #include "game/scene/layout/LayoutScene.h"
 #include "game/scene/shop/ShopScene.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/ScreenNavigator.h"
 
@@ -29,6 +32,8 @@ void AppScreens::registerAll() {
     navigator->registerScreen(SCREEN_NAME_LAYOUT, [](const ScreenArgs& args) {
         return LayoutScene::createScene(args.itemNo, args.openTab, args.askFood, args.cagePosition);
     });
+    navigator->registerScreen(
+        SCREEN_NAME_ALBUM, [](const ScreenArgs& args) { return AlbumScene::createScene(args.id); });
     // The coin purchase popup, over whichever screen asks for it (header "+", seed offers).
     navigator->setPurchasePopup([]() {
         engine::RefPtr<PurchasePopup> popup = PurchasePopup::create();
@@ -48,8 +53,9 @@ void AppScreens::registerAll() {
                ")";
     });
     navigator->registerPending(SCREEN_NAME_HAM_DETAIL, "HamDetailScene::createScene(id)");
-    navigator->registerPending(SCREEN_NAME_ALBUM, "AlbumScene::createScene(id)");
     navigator->registerPending(SCREEN_NAME_ACTION_LIST, "ActionListScene::createScene(id)");
 
     NativeEntries::setChangeLodingScene(&changeLodingScene);
+    // The petting tour runs in the tutorial, above the popups: the petting view calls it here.
+    FureaiPopup::setTutorialStep([] { TutorialManager::getInstance()->runNextFureaiTutorial(); });
 }

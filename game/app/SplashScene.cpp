@@ -9,11 +9,12 @@
 #include "game/app/AppKeys.h"
 #include "game/app/LoadingScene.h"
 #include "game/app/NativeReceiver.h"
-#include "game/app/PlatformPlaceholders.h"
 #include "game/data/DataTable.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/CommonBridge.h"
+#include "game/platform/ReviewManager.h"
 #include "game/platform/VersionUpManager.h"
+#include "game/popup/ReviewPrompt.h"
 #include "game/ui/SceneChange.h"
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
@@ -69,6 +70,7 @@ void SplashScene::prepareSharedResources() {
     AdManager::getInstance()->initRectangle();
     CSCacheManager::getInstance()->loadCSViews();
     NativeReceiver::getInstance();
+    ReviewPrompt::install();
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(AppKeys::kHeartAnimeFile);
 }
 
@@ -110,7 +112,7 @@ void SplashScene::resetUnfinishedTutorial() {
     engine::SettingsStore* store = engine::SettingsStore::getInstance();
     store->setIntegerForKey(TutorialState::kStateKey, 0);
     store->setBoolForKey(TutorialState::kFureaiFinishedKey, false);
-    PlatformPlaceholders::resetReview();
+    ReviewManager::getInstance()->resetReview();
     store->setStringForKey(UserDataKeys::LAST_GET_TIME, "");
     store->setStringForKey(UserDataKeys::LAST_LOGIN_UPDATE_TIME, "");
     store->setIntegerForKey(UserDataKeys::CONTINUE_LOGIN_DAYS, 0);

@@ -1,8 +1,8 @@
 #include "game/platform/VersionUpManager.h"
 
-#include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/platform/CommonBridge.h"
+#include "game/platform/ReviewManager.h"
 #include "game/util/UtilKeys.h"
 
 bool VersionUpManager::checkVersionUp() {
@@ -16,8 +16,4 @@ bool VersionUpManager::checkVersionUp() {
     return true;
 }
 
-void VersionUpManager::resetReview() {
-    // The review prompt (ReviewManager::resetReview) comes with the popups; this is the one
-    // place to connect it.
-    engine::log("ReviewManager::resetReview (not connected yet)");
-}
+void VersionUpManager::resetReview() { ReviewManager::getInstance()->resetReview(); }

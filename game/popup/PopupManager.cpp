@@ -6,8 +6,16 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "game/popup/CageExtentionFinishPopup.h"
+#include "game/popup/CameraHamSelectPopup.h"
+#include "game/popup/CameraSaveConfirmPopup.h"
+#include "game/popup/CameraSaveResultPopup.h"
 #include "game/popup/CommonMessagePopup.h"
+#include "game/popup/FureaiConstants.h"
+#include "game/popup/FureaiHamSelectPopup.h"
+#include "game/popup/FureaiPopup.h"
 #include "game/popup/ThanksCoinPopup.h"
 #include "game/ui/SceneChange.h"
 #include "game/util/Localization.h"
@@ -187,6 +195,61 @@ void PopupManager::showThanksCoinPopup() {
     requestPopup(
         POPUP_THANKS_COIN_LIST,
         ThanksCoinPopup::create(POPUP_THANKS_COIN_LIST, PopupConstants::kThanksBodyHeight));
+}
+
+void PopupManager::showCameraSaveConfirmPopup(const std::string& path, engine::Node* target,
+                                              CameraSaveConfirmPopup::Kept kept) {
+    if (isBusy(POPUP_CAMERA_TARGET_SAVE_CONFIRM)) {
+        return;
+    }
+    requestPopup(POPUP_CAMERA_TARGET_SAVE_CONFIRM,
+                 CameraSaveConfirmPopup::create(
+                     POPUP_CAMERA_TARGET_SAVE_CONFIRM, PopupConstants::kCameraPhotoBodyHeight,
+                     LocalizedString(g_popup_messages[POPUP_CAMERA_TARGET_SAVE_CONFIRM], ""), path,
+                     target, std::move(kept)));
+}
+
+void PopupManager::showCameraSaveFinishPopup(const std::string& path,
+                                             std::function<void()> onClosed) {
+    if (isBusy(POPUP_CAMERA_TARGET_SAVE_FINISH)) {
+        return;
+    }
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    requestPopup(POPUP_CAMERA_TARGET_SAVE_FINISH,
+                 CameraSaveResultPopup::create(
+                     POPUP_CAMERA_TARGET_SAVE_FINISH, PopupConstants::kCameraPhotoBodyHeight,
+                     LocalizedString(g_popup_messages[POPUP_CAMERA_TARGET_SAVE_FINISH], ""), path,
+                     scene, std::move(onClosed)));
+}
+
+void PopupManager::showCameraHamSelectPopup(const std::vector<int>& actionIds,
+                                            std::function<void(int)> onTarget,
+                                            std::function<void(int)> onAlbum) {
+    if (isBusy(POPUP_CAMERA_HAM_SELECT)) {
+        return;
+    }
+    requestPopup(
+        POPUP_CAMERA_HAM_SELECT,
+        CameraHamSelectPopup::create(POPUP_CAMERA_HAM_SELECT, PopupConstants::kHamSelectBodyHeight,
+                                     actionIds, std::move(onTarget), std::move(onAlbum)));
+}
+
+void PopupManager::showFureaiPopup(int hamsterId) {
+    // Checked before building: the view names its hamster for all when it is built.
+    if (isBusy(POPUP_FUREAI)) {
+        return;
+    }
+    requestPopup(POPUP_FUREAI,
+                 FureaiPopup::create(POPUP_FUREAI, FureaiConstants::kBodyHeight, hamsterId));
+}
+
+void PopupManager::showFureaiHamSelectPopup(const std::vector<int>& actionIds) {
+    if (isBusy(POPUP_FUREAI_HAM_SELECT)) {
+        return;
+    }
+    requestPopup(POPUP_FUREAI_HAM_SELECT,
+                 FureaiHamSelectPopup::create(POPUP_FUREAI_HAM_SELECT,
+                                              FureaiConstants::kSelectBodyHeight, actionIds));
 }
 
 bool PopupManager::requestPopup(int number, engine::RefPtr<ModalLayer> popup) {

@@ -7,6 +7,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "game/popup/CameraSaveConfirmPopup.h"
 #include "game/popup/ModalLayer.h"
 #include "game/popup/PopupConstants.h"
 
@@ -47,6 +48,22 @@ public:
     void showCageExtensionFinishPopup();
     // Popup 20, the thanks the hamsters left.
     void showThanksCoinPopup();
+    // Popup 15: keep the photo at `path`? `target` is shown again when it is answered; `kept`
+    // hears of the kept-photo popup that follows a yes.
+    void showCameraSaveConfirmPopup(const std::string& path, engine::Node* target = nullptr,
+                                    CameraSaveConfirmPopup::Kept kept = {});
+    // Popup 16: the photo is kept; `onClosed` runs when it is closed.
+    void showCameraSaveFinishPopup(const std::string& path,
+                                   std::function<void()> onClosed = nullptr);
+    // Popup 18: which hamster of these actions to photograph; `onTarget` aims the camera,
+    // `onAlbum` opens the album of a hamster whose album is full.
+    void showCameraHamSelectPopup(const std::vector<int>& actionIds,
+                                  std::function<void(int hamsterId)> onTarget = nullptr,
+                                  std::function<void(int hamsterId)> onAlbum = nullptr);
+    // Popup 23, the petting view of one hamster.
+    void showFureaiPopup(int hamsterId);
+    // Popup 24, the choice among the hamsters of the given actions.
+    void showFureaiHamSelectPopup(const std::vector<int>& actionIds);
     // A popup of its own class under `number` (the specific show operations use it); false
     // when the number is busy or the popup is null.
     bool requestPopup(int number, engine::RefPtr<ModalLayer> popup);

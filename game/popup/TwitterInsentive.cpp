@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "game/popup/PopupConstants.h"
 #include "game/popup/PopupManager.h"
 #include "game/user/UserData.h"
@@ -37,13 +38,21 @@ void addTwitterInsentive() {
     Config* config = Config::getInstance();
     const bool freeSeed = config->getBool("twitter_insentive", "is_free_seed", nullptr);
     const int presentNum = config->getInt("twitter_insentive", "present_num", nullptr);
-    UserData* user = UserData::getInstance();
-    if (freeSeed) {
-        user->addFreeCoinNum(presentNum, true);
-    } else {
-        user->addChargeCoinNum(presentNum, true);
+    {
+        // The bonus and the mark that today's is paid reach the store together, so a failed
+        // write can neither pay twice nor mark a bonus that was never paid.
+        engine::SettingsTransaction action;
+        UserData* user = UserData::getInstance();
+        if (freeSeed) {
+            user->addFreeCoinNum(presentNum, true);
+        } else {
+            user->addChargeCoinNum(presentNum, true);
+        }
+        store->setBoolForKey(UserDataKeys::IS_SNS_TWITTER_POSTED, true);
+        if (!action.commit()) {
+            return;  // the store's failure notice tells the player
+        }
     }
-    store->setBoolForKey(UserDataKeys::IS_SNS_TWITTER_POSTED, true);
 
     const std::string coinName = LocalizedString(freeSeed ? "free_coin" : "gold_coin", "");
     PopupManager::getInstance()->showDelayPopup(

@@ -602,12 +602,30 @@ void UserData::addCameraImg(int hamsterId, const std::string& path) {
 }
 
 void UserData::removeCameraImg(int hamsterId, const std::string& path) {
+    removeCameraImgs(hamsterId, {path});
+}
+
+void UserData::removeCameraImgs(int hamsterId, const std::vector<std::string>& paths) {
     HamsterCameraImgData* record = findRecord(cameraImgs_, hamsterId);
     if (!record) {
         return;
     }
-    record->removeCameraImg(path);
+    std::vector<std::string> removed;
+    for (const std::string& path : paths) {
+        const auto found = std::find(record->photos.begin(), record->photos.end(), path);
+        if (found != record->photos.end()) {
+            record->photos.erase(found);
+            removed.push_back(path);
+        }
+    }
+    if (removed.empty()) {
+        return;
+    }
+    // The record first: a file may outlive its entry, never the other way round.
     saveHamsterCameraImgData();
+    for (const std::string& path : removed) {
+        engine::FileUtils::getInstance()->removeFile(path);
+    }
 }
 
 void UserData::saveHamsterCameraImgData() {

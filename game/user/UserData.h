@@ -116,6 +116,8 @@ public:
     const HamsterCameraImgData* getHamsterCameraImgData(int hamsterId);
     void addCameraImg(int hamsterId, const std::string& path);
     void removeCameraImg(int hamsterId, const std::string& path);
+    // Several photos of one hamster in one write of the record; their files go after it.
+    void removeCameraImgs(int hamsterId, const std::vector<std::string>& paths);
     void saveHamsterCameraImgData();
 
     // Action collection

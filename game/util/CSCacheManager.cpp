@@ -1,6 +1,7 @@
 #include "game/util/CSCacheManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/LayoutLoader.h"
 
 namespace {
@@ -32,7 +33,12 @@ engine::Node* CSCacheManager::getCSView(const std::string& fileName) {
 }
 
 void CSCacheManager::loadCSViews() {
+    // Only the cells that ship are built ahead; the list of a screen whose cell is absent asks
+    // through getCSView, which reports it then.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
     for (const char* fileName : kListCellLayouts) {
-        getCSView(fileName);
+        if (files->isFileExist(engine::ui::LayoutLoader::layoutFileFor(fileName))) {
+            getCSView(fileName);
+        }
     }
 }

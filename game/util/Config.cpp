@@ -69,7 +69,14 @@ void Config::requestConfig() {
 
 void Config::onConfigResponse(const engine::HttpResponse& response) {
     // Whatever is in force (the saved or the bundled document) stays unless the answer is good.
+    // No answer at all is an ordinary offline start (the desktop build has no configuration
+    // server of its own); a server that answers wrongly is worth a line.
     if (!response.isSucceed()) {
+        if (response.getResponseCode() != 0) {
+            engine::log("Config: %s answered %s; the configuration in force stays",
+                        LocalizedString(kUrlMessageKey, "").c_str(),
+                        response.getErrorBuffer().c_str());
+        }
         return;
     }
     const std::string& body = response.getResponseData();

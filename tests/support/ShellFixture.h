@@ -18,6 +18,7 @@ class ShellFixture : public GameFixture {
 public:
     static constexpr float kWidth = 640.0f;
     static constexpr float kHeight = 1136.0f;
+    static constexpr double kHangSeconds = 120.0;
 
 protected:
     void SetUp() override;
@@ -35,9 +36,11 @@ protected:
     // The running scene once no transition runs (the transition's new scene otherwise).
     engine::Scene* settledScene() const;
     bool logContains(const std::string& text) const;
-    // Steps frames, letting real time pass between them (for the loading worker), until
-    // `condition` holds or `seconds` of wall-clock time are over; whether it came to hold.
-    bool runFramesUntil(const std::function<bool()>& condition, double seconds = 10.0);
+    // Steps frames, letting real time pass between them (for the loading worker and local
+    // HTTP answers), until `condition` holds; whether it came to hold. `seconds` of wall-clock
+    // time only guard against a hang: the game's own time is the driver's clock, so a busy
+    // machine makes a test slower, never different.
+    bool runFramesUntil(const std::function<bool()>& condition, double seconds = kHangSeconds);
     const std::vector<std::string>& logLines() const { return logLines_; }
     void setTutorialState(int state) const;
 

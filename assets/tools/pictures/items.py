@@ -7,7 +7,8 @@ hamster in the back picture and the part in front of it in the front picture.
 
 import math
 
-from .svg import (circle, ellipse, group, line, path, polygon, rect, shade, star, text)
+from .svg import (circle, ellipse, fit_size, group, line, path, polygon, rect, shade, star,
+                  text)
 
 WOOD = "#d4a05f"
 WOOD_DARK = "#8a5a2b"
@@ -103,8 +104,9 @@ BOWL_COLORS = {21: "#8ec5ff", 22: "#ffb3c1", 23: "#ffd28a", 24: "#b9e88f", 25: "
                26: "#e3d3ff", 27: "#a8e6cf", 28: "#ffe08a", 29: "#ffc4e0", 30: "#ffd700"}
 
 
-def bowl(no, level):
-    """A food bowl (box 140 x 90) filled to level 1 (full) .. 5 (empty)."""
+def bowl(no, level, caption=""):
+    """A food bowl (box 140 x 90) filled to level 1 (full) .. 5 (empty); the empty one says so
+    with the caption."""
     c = BOWL_COLORS.get(no, "#8ec5ff")
     out = ellipse(70, 82, 58, 8, fill="#000", opacity=0.15)
     out += path("M 12 40 Q 16 84 70 84 Q 124 84 128 40 Z", fill=c, stroke=shade(c, 0.6),
@@ -124,7 +126,8 @@ def bowl(no, level):
         y = 40 - row * 9 - (heap * 0.5 if 1 <= col <= 4 else 0)
         out += group(piece(no, 0.8, (i * 47) % 180 - 90), transform="translate(%g %g)" % (x, y))
     if level == 5:
-        out += text(70, 64, "からっぽ", 15, fill="#ffffff", stroke=shade(c, 0.5), stroke_width=3)
+        out += text(70, 64, caption, fit_size(caption, 110, 20, 15), fill="#ffffff",
+                    stroke=shade(c, 0.5), stroke_width=3)
     # The rim in front of the food.
     out += path("M 12 40 Q 70 64 128 40", fill="none", stroke=shade(c, 0.6), stroke_width=3)
     return out

@@ -4,7 +4,7 @@ A look is "kind:arg:arg..."; the label column carries the text drawn on the pict
 draws in its own box and the document is scaled to the row's width and height.
 """
 
-from . import hamsters, items, scenery, ui
+from . import hamsters, items, scenery, svg, ui
 from .svg import doc, ellipse, group, label, rect, text
 
 
@@ -20,7 +20,7 @@ def _ids(arg):
 # Hamster pictures
 # ------------------------------------------------------------------------------------------
 
-def _ham(w, h, ids, key, f):
+def _ham(w, h, ids, key, f, caption=""):
     n = len(ids)
     if key == "swing":
         # The swing hides itself during the action, so the picture draws it; the sprite's
@@ -52,7 +52,7 @@ def _ham(w, h, ids, key, f):
             flips = [False, True]
         elif key == "secret2":
             xs = [120, 220]
-            body += label(170, 22, "ひそひそ", 160, 30, 24, fill="#8a6ab0", stroke="#fff")
+            body += label(170, 22, caption, 160, 30, 24, fill="#8a6ab0", stroke="#fff")
         elif key in ("chase2", "run2"):
             xs = [85, 250] if f == 1 else [95, 240]
             ys = [100, 96]
@@ -78,7 +78,7 @@ def hamsters_in_hammock(inner, angle):
         angle)
 
 
-def _ham_card(w, h, ids, key, place, f=1):
+def _ham_card(w, h, ids, key, place, f=1, caption=""):
     colors = {"bowl": "#fff3d6", "toy": "#e8f6ff", "shared": "#ffe8f2"}
     kind = "shared" if len(ids) > 1 else ("bowl" if place.startswith("food") else "toy")
     body = rect(3, 3, 294, 234, rx=26, fill=colors[kind], stroke="#ffb347", stroke_width=5)
@@ -91,7 +91,7 @@ def _ham_card(w, h, ids, key, place, f=1):
     elif place.startswith("food"):
         no = int(place[4:])
         body += group(items.bowl(no, 1), transform="translate(156 150) scale(0.95)")
-    inner = _ham(300, 240, ids, key, f)
+    inner = _ham(300, 240, ids, key, f, caption)
     # Reuse the hamster drawing by nesting its document's body in the card.
     start = inner.index("</defs>") + len("</defs>")
     view = inner.split('viewBox="0 0 ')[1].split('"')[0].split()
@@ -104,16 +104,21 @@ def _ham_card(w, h, ids, key, place, f=1):
     return doc(w, h, body, view=(300, 240))
 
 
-def _ham_unknown(w, h):
+def _ham_unknown(w, h, caption):
     body = rect(3, 3, 294, 234, rx=26, fill="#e9e6f0", stroke="#b9b2c8", stroke_width=5)
     body += rect(20, 20, 260, 200, rx=18, fill="none", stroke="#fff", stroke_width=3,
                  stroke_dasharray="12 8")
     body += text(150, 110, "?", 130, fill="#b9b2c8", stroke="#fff", stroke_width=6)
-    body += text(150, 205, "まだ見ていないよ", 24, fill="#8a82a0", stroke="#fff", stroke_width=4)
+    body += label(150, 205, caption, 270, 30, 24, fill="#8a82a0", stroke="#fff", ratio=0.17)
     return doc(w, h, body, view=(300, 240))
 
 
 # ------------------------------------------------------------------------------------------
+
+
+def set_language(language):
+    """The fonts of the texts drawn from now on."""
+    svg.set_language(language)
 
 
 def render(look, w, h, caption):
@@ -124,7 +129,7 @@ def render(look, w, h, caption):
         return args[i] if len(args) > i and args[i] != "" else default
 
     if kind == "ham":
-        return _ham(w, h, _ids(args[0]), args[1], int(args[2]))
+        return _ham(w, h, _ids(args[0]), args[1], int(args[2]), caption)
     if kind == "hamicon":
         return doc(w, h, group(hamsters.head(hamsters.Ham(int(args[0]))),
                                transform="translate(62 66)"), view=(124, 124))
@@ -132,13 +137,13 @@ def render(look, w, h, caption):
         return doc(w, h, group(hamsters.silhouette(int(args[0])),
                                transform="translate(100 96)"), view=(200, 170))
     if kind == "hamcard":
-        return _ham_card(w, h, _ids(args[0]), args[1], arg(2, "-"))
+        return _ham_card(w, h, _ids(args[0]), args[1], arg(2, "-"), caption=caption)
     if kind == "hamunknown":
-        return _ham_unknown(w, h)
+        return _ham_unknown(w, h, caption)
     if kind == "food":
         return doc(w, h, items.food_icon(int(args[0])), view=(110, 110))
     if kind == "bowl":
-        return doc(w, h, items.bowl(int(args[0]), int(args[1])), view=(140, 90))
+        return doc(w, h, items.bowl(int(args[0]), int(args[1]), caption), view=(140, 90))
     if kind in ("toy", "toyicon"):
         no = int(args[0])
         frame = int(arg(1, 1))
@@ -173,8 +178,11 @@ def render(look, w, h, caption):
         "stamp": lambda: ui.stamp(w, h, caption),
         "redcircle": lambda: ui.red_circle(w, h),
         "badge": lambda: ui.badge(w, h, arg(0, "red"), caption),
-        "size": lambda: ui.size_badge(w, h, caption),
+        "restcover": lambda: ui.rest_cover(w, h, caption),
+        "size": lambda: ui.size_badge(w, h, caption, arg(0) == "l"),
         "clear": lambda: ui.clear(w, h),
+        "tape": lambda: ui.tape(w, h),
+        "checkbox": lambda: ui.check_box(w, h, arg(0, "box")),
         "select": lambda: ui.select_frame(w, h),
         "marker": lambda: ui.object_marker(w, h, arg(1) == "disabled", arg(0) == "2"),
         "room": lambda: scenery.room(w, h, arg(0) == "night"),
@@ -198,7 +206,7 @@ def render(look, w, h, caption):
                                               arg(1, "idle")),
         "gacha": lambda: scenery.gacha(w, h, int(args[0])),
         "present": lambda: scenery.present_box(w, h, int(args[0])),
-        "news": lambda: scenery.news(w, h, args[0], int(args[1])),
+        "news": lambda: scenery.news(w, h, args[0], int(args[1]), caption),
         "adcat": lambda: scenery.ad_cat(w, h, int(args[0])),
         "adcatseason": lambda: scenery.ad_cat(w, h, 1, month=int(args[0])),
         "upperham": lambda: scenery.upper_ham(w, h, int(args[0])),
@@ -208,13 +216,13 @@ def render(look, w, h, caption):
         "rankstar": lambda: scenery.rank_star(w, h),
         "lightrays": lambda: scenery.light_rays(w, h),
         "seedbuy": lambda: scenery.seed_pack(w, h, int(args[0]), int(args[1]), int(args[2])),
-        "oreititle": lambda: scenery.orei_title(w, h, int(args[0])),
+        "oreititle": lambda: scenery.orei_title(w, h, int(args[0]), caption),
         "heart": lambda: scenery.heart_sprite(w, h, int(args[0])),
         "snspost": lambda: scenery.sns_post(w, h, caption),
         "timeham": lambda: scenery.timeham(w, h, int(args[0])),
         "tutham": lambda: scenery.tutorial_hamster(w, h, int(args[0])),
         "hand": lambda: scenery.hand(w, h, int(args[0])),
-        "slide": lambda: scenery.slide_arrow(w, h),
+        "slide": lambda: scenery.slide_arrow(w, h, caption),
         "camtarget": lambda: scenery.camera_target(w, h),
         "camarea": lambda: scenery.camera_area(w, h, arg(0) == "whole"),
         "shutter": lambda: scenery.shutter(w, h),

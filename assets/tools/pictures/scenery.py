@@ -5,7 +5,7 @@ present box, news icons, thanks title)."""
 import math
 
 from . import hamsters, items
-from .svg import (circle, ellipse, group, heart, label, line, linear, path, polygon, radial,
+from .svg import (circle, ellipse, fit_size, group, heart, label, line, linear, path, polygon, radial,
                   rect, shade, star, text, zzz)
 from .ui import icon_shape, palette
 
@@ -454,14 +454,13 @@ def present_box(w, h, frame):
     return group(body, transform="scale(%g)" % s), ""
 
 
-NEWS = {"thanks": ("pink", "gift", "おれい"), "fureai": ("red", "heart", "なでなで"),
-        "food": ("orange", "food", "ごはん"), "gacha": ("purple", "gseed", "ガチャ"),
-        "cage": ("blue", "cage", "かくちょう"), "camera": ("green", "camera", "カメラ"),
-        "none": ("grey", "question", "おしらせ")}
+NEWS = {"thanks": ("pink", "gift"), "fureai": ("red", "heart"), "food": ("orange", "food"),
+        "gacha": ("purple", "gseed"), "cage": ("blue", "cage"), "camera": ("green", "camera"),
+        "none": ("grey", "question")}
 
 
-def news(w, h, kind, frame):
-    color, name, caption = NEWS[kind]
+def news(w, h, kind, frame, caption):
+    color, name = NEWS[kind]
     top, bottom, edge = palette(color)
     bounce = 0 if frame == 1 else -5
     body = circle(55, 52 + bounce, 44, fill="url(#g)", stroke="#fff", stroke_width=5)
@@ -606,21 +605,32 @@ def seed_pack(w, h, n, gold_seeds, sale):
     return group(body, transform="scale(%g %g)" % (w / 110.0, h / 110.0)), ""
 
 
-def orei_title(w, h, frame):
-    """The thanks title popping in: letters arrive one by one, bounce and sparkle."""
-    letters = "おれい"
-    n = {1: 0, 2: 1, 4: 1, 5: 2, 8: 3, 9: 3, 10: 3, 12: 3, 13: 3, 14: 3, 15: 3, 16: 3,
-         18: 3}.get(frame, 3)
+def title_pieces(caption):
+    """The pieces a title arrives in: the parts between '|', else its characters."""
+    return caption.split("|") if "|" in caption else list(caption)
+
+
+def orei_title(w, h, frame, caption):
+    """The thanks title popping in: its pieces (letters, or words) arrive one by one, bounce
+    and sparkle; the third frame-step shows them all."""
+    pieces = title_pieces(caption)
+    shown = {1: 0, 2: 1, 4: 1, 5: 2}.get(frame, 3)
+    n = len(pieces) if shown >= 3 else min(shown, len(pieces))
+    size = min(h * 0.5, fit_size("".join(pieces), (w - 80) * 0.8, h * 0.6, h * 0.5))
+    widths = [max(1.0, sum(size if ord(c) > 0x2000 else size * 0.62 for c in p))
+              for p in pieces]
+    gap = size * 0.24
+    x_left = w / 2 - (sum(widths) + gap * (len(pieces) - 1)) / 2
     body = rect(20, 16, w - 40, h - 32, rx=(h - 32) / 2, fill="#ff8fb0", stroke="#fff",
                 stroke_width=4, opacity=min(1.0, 0.3 + frame * 0.1))
-    for i, ch in enumerate(letters[:n]):
+    for i, ch in enumerate(pieces[:n]):
         scale = 1.0
         if frame in (4, 5) and i == n - 1:
             scale = 1.3
         if frame in (9, 10) and i == 1:
             scale = 1.15
-        x = w / 2 + (i - 1) * h * 0.62
-        body += group(text(0, 0, ch, h * 0.5, fill="#fff", stroke="#d9608c", stroke_width=5),
+        x = x_left + sum(widths[:i]) + gap * i + widths[i] / 2
+        body += group(text(0, 0, ch, size, fill="#fff", stroke="#d9608c", stroke_width=5),
                       transform="translate(%g %g) scale(%g)" % (x, h / 2, scale))
     if frame == 1:
         body += heart(w / 2, h / 2, h * 0.15, fill="#fff")
@@ -694,7 +704,7 @@ def hand(w, h, variant):
     return group(body, transform="scale(%g %g)" % (w / 100.0, h / 110.0)), ""
 
 
-def slide_arrow(w, h):
+def slide_arrow(w, h, caption):
     body = path("M 20 %g L %g %g" % (h / 2, w - 20, h / 2), stroke="#fff", stroke_width=22,
                 stroke_linecap="round")
     body += path("M 20 %g L %g %g" % (h / 2, w - 20, h / 2), stroke="#ff6f9f", stroke_width=12,
@@ -702,7 +712,7 @@ def slide_arrow(w, h):
     for x, d in ((20, 1), (w - 20, -1)):
         body += polygon([(x - d * 6, h / 2), (x + d * 40, h / 2 - 34), (x + d * 40, h / 2 + 34)],
                         fill="#ff6f9f", stroke="#fff", stroke_width=5, stroke_linejoin="round")
-    body += label(w / 2, h * 0.16, "スライド", w * 0.5, h * 0.3, 24, fill="#fff",
+    body += label(w / 2, h * 0.16, caption, w * 0.5, h * 0.3, 24, fill="#fff",
                   stroke="#ff6f9f")
     return body, ""
 

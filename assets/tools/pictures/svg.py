@@ -6,7 +6,17 @@ picture size of the manifest row, so a size change in the manifest never needs a
 
 from xml.sax.saxutils import escape
 
-FONT = "MotoyaLMaru"
+# The font of every text drawn, per language: rounded proportional Latin first, then a face
+# with the language's own script (fontconfig falls back character by character).
+FONTS = {"ja": "Quicksand, MotoyaLMaru", "en": "Quicksand, MotoyaLMaru",
+         "zh": "Quicksand, WenQuanYi Micro Hei"}
+FONT = FONTS["ja"]
+
+
+def set_language(language):
+    """Draws the texts of the following pictures in the fonts of `language`."""
+    global FONT
+    FONT = FONTS[language]
 
 
 def doc(width, height, body, view=None, defs=""):
@@ -69,7 +79,7 @@ def radial(gid, inner, outer, inner_opacity=1, outer_opacity=1):
 
 
 def text(x, y, content, size, fill="#fff", stroke=None, stroke_width=0, anchor="middle",
-         weight="normal", line_gap=1.25, family=FONT, opacity=None):
+         weight="normal", line_gap=1.25, family=None, opacity=None):
     """Text centred on (x, y) (its middle line); '\\n' in content starts a new line."""
     lines = content.split("\\n") if content else []
     if not lines:
@@ -80,6 +90,7 @@ def text(x, y, content, size, fill="#fff", stroke=None, stroke_width=0, anchor="
         outline = ' stroke="%s" stroke-width="%g" stroke-linejoin="round" paint-order="stroke"' % (
             stroke, stroke_width)
     op = ' opacity="%g"' % opacity if opacity is not None else ""
+    family = family or FONT
     spans = "".join('<tspan x="%g" y="%g">%s</tspan>' % (x, first + i * size * line_gap,
                                                           escape(t)) for i, t in enumerate(lines))
     return ('<text font-family="%s" font-size="%g" font-weight="%s" text-anchor="%s" fill="%s"%s%s>'

@@ -378,6 +378,15 @@ def meter(w, h, kind):
         return (rect(2, 2, w - 4, h - 4, rx=h / 2 - 2, fill="#fff", stroke="#b8325f",
                      stroke_width=3)
                 + heart(h * 0.55, h * 0.55, h * 0.3, fill="#ff8fb0")), ""
+    if kind == "heartnum":
+        # The heart at the left, the bar's track, and a dark cap at the right end where the
+        # friendliness number is written in white.
+        cap = h * 1.45
+        body = rect(2, 2, w - 4, h - 4, rx=h / 2 - 2, fill="#fff", stroke="#b8325f",
+                    stroke_width=3)
+        body += rect(w - cap - 2, 2, cap, h - 4, rx=h / 2 - 2, fill="#b8325f")
+        body += heart(h * 0.7, h * 0.55, h * 0.32, fill="#ff8fb0")
+        return body, ""
     if kind == "pink":
         return rect(1, 1, w - 2, h - 2, rx=h / 2 - 1, fill="url(#g)"), linear("g", "#ffb3cf",
                                                                             "#ff4f8a")
@@ -426,6 +435,21 @@ def red_circle(w, h):
                                              stroke="#fff", stroke_width=2, opacity=0.8), ""
 
 
+def rest_cover(w, h, caption):
+    """The petting view while the hamster rests: a dim night panel with a moon and stars, its
+    caption along the bottom, leaving the middle to the seed offer drawn over it."""
+    body = rect(2.5, 2.5, w - 5, h - 5, rx=22, fill="url(#g)", stroke="#2a2350",
+                stroke_width=5, opacity=0.92)
+    body += circle(w * 0.14, h * 0.2, h * 0.08, fill="#fff3a8")
+    body += circle(w * 0.14 + h * 0.045, h * 0.2 - h * 0.03, h * 0.07, fill="#3b3470")
+    for x, y, r in ((0.82, 0.16, 9), (0.9, 0.34, 6), (0.28, 0.1, 5), (0.7, 0.08, 4)):
+        body += star(w * x, h * y, r, fill="#fff3a8")
+    if caption:
+        body += label(w / 2, h * 0.84, caption, w - 40, h * 0.24, min(30, h * 0.11),
+                      fill="#fff", stroke="#2a2350")
+    return body, linear("g", "#4a428a", "#27214d")
+
+
 def badge(w, h, color, caption):
     top, bottom, edge = palette(color)
     body = rect(3, 3, w - 6, h - 6, rx=h / 2 - 3, fill="url(#g)", stroke="#fff", stroke_width=3)
@@ -433,8 +457,8 @@ def badge(w, h, color, caption):
     return body, linear("g", top, bottom)
 
 
-def size_badge(w, h, caption):
-    color = "orange" if caption == "大" else "sky"
+def size_badge(w, h, caption, large):
+    color = "orange" if large else "sky"
     top, bottom, edge = palette(color)
     body = circle(w / 2, h / 2, min(w, h) / 2 - 2, fill="url(#g)", stroke="#fff", stroke_width=3)
     body += label(w / 2, h / 2, caption, w * 0.7, h * 0.7, h * 0.6, fill="#fff", stroke=edge)
@@ -467,3 +491,27 @@ def object_marker(w, h, disabled, large):
                                                           w / 2 + h * 0.22, h / 2),
                      stroke="#fff", stroke_width=5, stroke_linecap="round")
     return body, ""
+
+
+def tape(w, h):
+    """A strip of paper tape, a little see-through, with torn ends."""
+    teeth = 6
+    step = h / float(teeth)
+    left = " ".join("L %g %g" % (4 if i % 2 else 0, i * step) for i in range(teeth + 1))
+    right = " ".join("L %g %g" % (w - (4 if i % 2 else 0), h - i * step)
+                     for i in range(teeth + 1))
+    d = "M 0 0 %s %s Z" % (left, right)
+    body = path(d, fill="#f3e3b0", opacity=0.85, stroke="#c8a860", stroke_width=1.5)
+    body += rect(8, h * 0.2, w - 16, h * 0.18, fill="#fff", opacity=0.35)
+    return body, ""
+
+
+def check_box(w, h, part):
+    """The album's check box: the empty box, or the tick drawn over it."""
+    if part == "mark":
+        return path("M %g %g L %g %g L %g %g" % (w * 0.2, h * 0.5, w * 0.42, h * 0.74,
+                                                 w * 0.82, h * 0.22),
+                    fill="none", stroke="#e8443a", stroke_width=max(4, w * 0.14),
+                    stroke_linecap="round", stroke_linejoin="round"), ""
+    return (rect(3, 3, w - 6, h - 6, rx=8, fill="#fff", stroke="#b8325f", stroke_width=4)
+            + rect(8, 8, w - 16, (h - 16) * 0.35, rx=4, fill="#ffe3ee", opacity=0.8)), ""

@@ -5,8 +5,8 @@
 class MainScene;
 
 // Where petting starts from the cage: a touch on one hamster opens its petting popup, a touch
-// on several the choice of one. Owned by its cage screen. Not built yet: each call writes a
-// log line and shows nothing.
+// on several the choice of one (also asked for by the cage's petting notice). Owned by its cage
+// screen.
 class CagePettingEntry {
 public:
     explicit CagePettingEntry(MainScene* screen) : screen_(screen) {}

@@ -124,8 +124,6 @@ bool MainScene::init(bool cameraMode, const engine::Vec2& cagePosition, bool sho
     showCageFull_ = showCageFull;
     visibleSize_ = director->getVisibleSize();
     visibleOrigin_ = director->getVisibleOrigin();
-    cameraTargetFrameShown_ = false;
-    cameraCapturePending_ = false;
     readSettings();
     touch_->resetHamTouch();
 
@@ -142,7 +140,7 @@ bool MainScene::init(bool cameraMode, const engine::Vec2& cagePosition, bool sho
         TutorialManager::getInstance()->createTutorialFureaiTap(this);
     }
     if (cameraMode_) {
-        camera_->createCameraTarget();
+        camera_->createCameraTargetTap(getCage());
     }
     BackEventController::setBackEventLisner(this,
                                             cameraMode_ ? TRANSITION_MAIN : TRANSITION_EXIT_AD);
@@ -278,7 +276,7 @@ void MainScene::createMenu() {
     menuLayer->addChild(buttonLayer, kButtonLayerZ, kButtonLayerTag);
 
     if (cameraMode_) {
-        camera_->createCameraMenu(buttonLayer);
+        camera_->createCameraModeMenu(buttonLayer);
         return;
     }
     if (isTutorialFinished()) {
@@ -401,16 +399,30 @@ void MainScene::onMoveScreen(float dx, float) {
     }
 }
 
-bool MainScene::moveCameraTargetFrame(const engine::Vec2&, const engine::Vec2&) {
+bool MainScene::moveCameraTargetFrame(const engine::Vec2& point, const engine::Vec2& movement) {
     // The target frame exists only in camera mode, once a target is chosen.
-    return cameraMode_ && cameraTargetFrameShown_;
+    return cameraMode_ && camera_->onDrag(point, movement);
 }
+
+// --- Camera mode -----------------------------------------------------------------------------
+
+void MainScene::setCameraTarget(int hamsterId) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    auto* screen = scene ? dynamic_cast<MainScene*>(scene->getChildByTag(kScreenTag)) : nullptr;
+    if (screen && screen->isCameraMode()) {
+        screen->onCameraTarget(hamsterId);
+    }
+}
+
+void MainScene::onCameraTarget(int hamsterId) { camera_->onCameraTarget(hamsterId); }
+
+void MainScene::resetCameraMenu() { camera_->resetCameraMenu(); }
 
 // --- Taps on items ---------------------------------------------------------------------------
 
 void MainScene::onTapCage(const engine::Vec2& point) {
     if (cameraMode_) {
-        camera_->onCameraTap(point);
+        camera_->onTap(point);
         return;
     }
     engine::Node* cage = getCage();
@@ -450,7 +462,7 @@ void MainScene::onHamstersTouched(const std::vector<int>& actionIds) {
         return;
     }
     if (cameraMode_) {
-        camera_->selectCameraTarget(actionIds);
+        camera_->onHamstersTouched(actionIds);
         return;
     }
     if (PopupManager::getInstance()->isShowingPopup()) {
@@ -521,9 +533,8 @@ void MainScene::onAdComplete(_adType type, _adEventType eventType, int requestCo
 // --- Timers ----------------------------------------------------------------------------------
 
 void MainScene::update(float) {
-    if (cameraCapturePending_) {
-        cameraCapturePending_ = false;
-        camera_->runCameraCapture();
+    if (cameraMode_) {
+        camera_->update();
     }
 }
 

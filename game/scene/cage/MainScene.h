@@ -68,6 +68,13 @@ public:
     // Camera mode moves its target frame with a drag on it; false when it does not.
     bool moveCameraTargetFrame(const engine::Vec2& point, const engine::Vec2& movement);
 
+    // --- Camera mode ------------------------------------------------------------------------
+    // Aims the running cage screen's camera at the hamster (the hamster choice popup uses it).
+    static void setCameraTarget(int hamsterId);
+    void onCameraTarget(int hamsterId);
+    // The hamster control again, with fresh markers.
+    void resetCameraMenu();
+
     // --- Buttons and popups -----------------------------------------------------------------
     void onMenuBtn1(engine::Ref* sender);
     void onMenuBtn2(engine::Ref* sender);
@@ -141,9 +148,6 @@ private:
     engine::Size visibleSize_;
     engine::Vec2 visibleOrigin_;
     engine::Size backgroundSize_;
-    // Camera mode: whether its target frame is on screen and a capture waits for the frame.
-    bool cameraTargetFrameShown_ = false;
-    bool cameraCapturePending_ = false;
     std::unique_ptr<CageTouchHandler> touch_;
     std::unique_ptr<CageBowlFlow> bowl_;
     std::unique_ptr<CageCameraMode> camera_;

@@ -11,6 +11,10 @@ public:
     static void logOnce(const std::string& call);
     // The calls that logged once are forgotten; tests start afresh.
     static void resetLogOnce();
+    // Quiet: the calls are counted instead of written (the desktop program's start stays
+    // short; it reports the count once). Tests keep the lines.
+    static void setQuiet(bool quiet);
+    static int quietCount();
 
     NotYetBuilt() = delete;
 };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "CaseLabel.h"
 #include "EngineFixture.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -213,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    at(320, 200), 51, at(320, 200)}),
     [](const ::testing::TestParamInfo<TimingCase>& info) {
-        return "Case" + std::to_string(info.index);
+        return enginetest::caseLabel(info.param.label);
     });
 
 using ActionCurveTest = EngineFixture;

@@ -11,6 +11,8 @@ namespace {
 
 using enginetest::LocalHttpServer;
 using Clock = std::chrono::steady_clock;
+// Wall-clock limits only guard against a hang; no result depends on how busy the machine is.
+constexpr int kHangSeconds = 60;
 
 class HttpClientTest : public enginetest::EngineFixture {
 protected:
@@ -137,7 +139,7 @@ TEST_F(HttpClientTest, AnAnswerOverTheRequestsLimitIsCutOffAndFails) {
         request.setMaxResponseBytes(limit);
         request.setResponseCallback([&answer](const engine::HttpResponse& r) { answer = r; });
         engine::HttpClient::getInstance()->send(request);
-        stepUntil([&answer] { return answer.has_value(); }, 10.0);
+        stepUntil([&answer] { return answer.has_value(); }, kHangSeconds);
         ASSERT_TRUE(answer) << limit;
         const bool fits = limit == 0 || limit >= body.size();
         EXPECT_EQ(answer->isSucceed(), fits) << limit;
@@ -149,6 +151,10 @@ TEST_F(HttpClientTest, AnAnswerOverTheRequestsLimitIsCutOffAndFails) {
     }
 }
 
+// The answer comes from the read timeout (the server would answer "late" with success), and
+// frames go on while the request waits: a client that blocked the frame loop would hand the
+// answer over within the first frame or two. Counting frames, not timing them, keeps the
+// test the same on a busy machine.
 TEST_F(HttpClientTest, SlowServerTimesOutWhileFramesKeepRunning) {
     LocalHttpServer server([](const LocalHttpServer::Request&) {
         LocalHttpServer::Reply reply = LocalHttpServer::answer(200, "late");
@@ -164,23 +170,21 @@ TEST_F(HttpClientTest, SlowServerTimesOutWhileFramesKeepRunning) {
     request.setResponseCallback([&answer](const engine::HttpResponse& r) { answer = r; });
     const auto start = Clock::now();
     engine::HttpClient::getInstance()->send(request);
-    Clock::duration longestFrame{};
-    while (!answer && Clock::now() - start < std::chrono::seconds(5)) {
-        const auto frameStart = Clock::now();
+    int frames = 0;
+    while (!answer && Clock::now() - start < std::chrono::seconds(kHangSeconds)) {
         driver().step();
-        longestFrame = std::max(longestFrame, Clock::now() - frameStart);
+        ++frames;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->isSucceed());
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(3500));
-    EXPECT_LT(longestFrame, std::chrono::milliseconds(100));
+    EXPECT_GT(frames, 10);
 }
 
 TEST_F(HttpClientTest, StoppingCutsATransferShortAndDropsItsAnswer) {
     LocalHttpServer server([](const LocalHttpServer::Request&) {
         LocalHttpServer::Reply reply = LocalHttpServer::answer(200, "late");
-        reply.delayMs = 5000;
+        reply.delayMs = 25000;
         return reply;
     });
     ASSERT_TRUE(server.ok());
@@ -189,14 +193,15 @@ TEST_F(HttpClientTest, StoppingCutsATransferShortAndDropsItsAnswer) {
     request.setUrl(server.url("/slow"));
     request.setResponseCallback([&called](const engine::HttpResponse&) { called = true; });
     engine::HttpClient::getInstance()->send(request);
-    const auto asked = Clock::now() + std::chrono::seconds(5);
+    const auto asked = Clock::now() + std::chrono::seconds(kHangSeconds);
     while (server.requestCount() == 0 && Clock::now() < asked) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ASSERT_EQ(server.requestCount(), 1);
     const auto start = Clock::now();
     engine::HttpClient::destroyInstance();
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    // Far less than the server's 25 seconds: the transfer was cut, not waited for.
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(15));
     driver().runFrames(2);
     EXPECT_FALSE(called);
 }

@@ -175,4 +175,51 @@ TEST_F(LabelTest, TheContentSizeFollowsTheText) {
     EXPECT_EQ(notBlack(drawFrame()).count, 0);
 }
 
+// A shrinking label draws a text too large for its box smaller until it fits: with a width
+// alone on its own lines, with a height too broken at the width; a text that fits keeps its
+// size, and without the setting the text keeps its size and is broken into lines.
+TEST_F(LabelTest, OverflowShrinkMakesATextFitItsBox) {
+    const struct {
+        const char* label;
+        const char* text;
+        Size box;
+        Overflow overflow;
+        bool smaller;
+    } cases[] = {
+        {"a long name on one line", "Swaying Hammock Deluxe", Size(120, 0), Overflow::SHRINK, true},
+        {"a name that fits", "Ball", Size(200, 0), Overflow::SHRINK, false},
+        {"lines broken into a low box", "one two three four five six seven", Size(160, 50),
+         Overflow::SHRINK, true},
+        {"two given lines in a narrow box", "Sunflower\nSeeds for all", Size(90, 0),
+         Overflow::SHRINK, true},
+        {"a long name cut off", "Swaying Hammock Deluxe", Size(120, 0), Overflow::NONE, false},
+    };
+    for (const auto& c : cases) {
+        RefPtr<Label> label = Label::createWithSystemFont(c.text, 28, c.box);
+        ASSERT_TRUE(label) << c.label;
+        label->setOverflow(c.overflow);
+        EXPECT_EQ(label->getDrawnFontSize() < 28.0f, c.smaller) << c.label;
+        if (c.overflow == Overflow::SHRINK) {
+            EXPECT_LE(label->getTextSize().width, c.box.width) << c.label;
+            if (c.box.height > 0) {
+                EXPECT_LE(label->getTextSize().height, c.box.height) << c.label;
+            }
+        } else {
+            EXPECT_GT(label->getStringNumLines(), 1) << c.label;  // broken, not shrunk
+        }
+        EXPECT_EQ(label->getContentSize().width, c.box.width) << c.label;
+    }
+}
+
+TEST_F(LabelTest, AShrunkTextGrowsBackWhenItFitsAgainAndACopyKeepsItsSize) {
+    RefPtr<Label> label = Label::createWithSystemFont("Chew Stick", 28, Size(100, 0));
+    label->setOverflow(Overflow::SHRINK);
+    label->setString("Cabbage and pumpkin seeds");
+    const float shrunk = label->getDrawnFontSize();
+    EXPECT_LT(shrunk, 28.0f);
+    EXPECT_EQ(label->copy()->getDrawnFontSize(), shrunk);
+    label->setString("Ball");
+    EXPECT_EQ(label->getDrawnFontSize(), 28.0f);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseLabel.h"
 #include "EngineFixture.h"
 #include "engine/action/MoveBy.h"
 #include "engine/scene/Director.h"
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "cage menu popup"}),
     [](const ::testing::TestParamInfo<OrderCase>& info) {
-        return "Case" + std::to_string(info.index);
+        return enginetest::caseLabel(info.param.label);
     });
 
 TEST_F(NodeTest, NestedChildrenBelowZeroDrawBeforeTheirParent) {
@@ -389,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {255, 330},
                      {10, 10, 100, 50}}),
     [](const ::testing::TestParamInfo<GeometryCase>& info) {
-        return "Case" + std::to_string(info.index);
+        return enginetest::caseLabel(info.param.label);
     });
 
 TEST_F(NodeTest, OpacityCascadesOnlyWhenAsked) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "engine/LocalHttpServer.h"
 #include "game/app/LoadingScene.h"
@@ -33,7 +35,14 @@ protected:
 // shown while the question is out.
 TEST_F(NetworkTimeRetryTest, ErrorPopupRetriesUntilTheTimeComes) {
     std::atomic<bool> serviceUp{false};
+    // Each answer waits until the test has seen the checking popup: how fast the local server
+    // answers, against how fast frames run, then decides nothing.
+    std::atomic<int> answersAllowed{0};
     LocalHttpServer server([&](const LocalHttpServer::Request&) {
+        for (int waited = 0; answersAllowed.load() == 0 && waited < 20000; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        --answersAllowed;
         return serviceUp ? LocalHttpServer::answer(200, "Mon Jan  9 08:05:03 2017 JST")
                          : LocalHttpServer::answer(500, "down");
     });
@@ -45,6 +54,7 @@ TEST_F(NetworkTimeRetryTest, ErrorPopupRetriesUntilTheTimeComes) {
     loading->onCloseNetworkError(nullptr);
     driver().step();
     EXPECT_NE(popups()->getPopup(POPUP_CHECKING), nullptr);
+    ++answersAllowed;
     ASSERT_TRUE(runFramesUntil([&] { return popups()->getPopup(POPUP_ERROR_CONNECTION); }));
     EXPECT_EQ(popups()->getPopup(POPUP_CHECKING), nullptr);
 
@@ -56,6 +66,7 @@ TEST_F(NetworkTimeRetryTest, ErrorPopupRetriesUntilTheTimeComes) {
     driver().step();
     EXPECT_NE(popups()->getPopup(POPUP_CHECKING), nullptr);
     EXPECT_EQ(popups()->getPopup(POPUP_ERROR_CONNECTION), nullptr);
+    ++answersAllowed;
     ASSERT_TRUE(runFramesUntil([&] { return !popups()->getPopup(POPUP_CHECKING); }));
     driver().runFrames(2);
     EXPECT_EQ(popups()->getPopup(POPUP_ERROR_CONNECTION), nullptr);

@@ -77,6 +77,7 @@ TEST_P(HeartAnimeTest, PlaysWithEveryBoneAndReportsItsEndOnce) {
     EXPECT_EQ(scene_->getChildrenCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hearts, HeartAnimeTest, ::testing::Values("heart1", "heart2", "heart3"));
+INSTANTIATE_TEST_SUITE_P(Hearts, HeartAnimeTest, ::testing::Values("heart1", "heart2", "heart3"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -212,6 +212,34 @@ const std::vector<LayoutLookups>& layoutLookups() {
           {"img_sale", K::NODE},
           {"txt_sale", K::TEXT},
           {"base", K::IMAGE}}},
+        // AlbumScene
+        {"SceneAlbumList",
+         "",
+         {{"listview", K::WIDGET},
+          {"base_body", K::NODE},
+          {"base_footer", K::NODE},
+          {"img_ham", K::IMAGE},
+          {"base_title", K::IMAGE},
+          {"btn_delete", K::BUTTON}}},
+        // AlbumScene: one photo cell, cloned from "root" of the cached layout
+        {"ItemAlbumList",
+         "root",
+         {{"root", K::WIDGET},
+          {"chk_delete", K::WIDGET},
+          {"tape", K::NODE},
+          {"img_album", K::IMAGE}}},
+        // AlbumDetailPopup
+        {"PopupAlbumDetail",
+         "",
+         {{"img_album", K::IMAGE},
+          {"tape", K::NODE},
+          {"btn_close", K::BUTTON},
+          {"btn_delete", K::BUTTON},
+          {"btn_ig", K::BUTTON},
+          {"btn_fb", K::BUTTON},
+          {"btn_line", K::BUTTON},
+          {"btn_tw", K::BUTTON},
+          {"img_get", K::NODE}}},
     };
     return table;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -81,6 +82,85 @@ TEST_F(PlayCommandTest, BadArgumentsAreNamed) {
         const Outcome run = hamcage(c.options);
         EXPECT_EQ(run.code, 2) << c.options;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.options << "\n" << run.output;
+    }
+}
+
+// The game refuses, before anything starts, a tree that is not its assets and a save folder
+// where it could keep nothing, naming the reason; no frame runs, so no screenshot appears.
+TEST_F(PlayCommandTest, AssetsWithoutTheGamesTreeAndAnUnwritableSaveAreRefusedBeforeTheStart) {
+    fs::create_directories(dir_ + "/empty");
+    std::ofstream(dir_ + "/plain-file") << "x";
+    fs::create_directories(dir_ + "/store-is-a-folder/settings.sqlite");
+    const struct {
+        std::string options;
+        std::string message;
+    } cases[] = {
+        {"--assets " + dir_ + "/empty",
+         "--assets " + dir_ + "/empty: not the game's assets (missing ja/Localizable.strings, "
+         "ja/res/Data/master_item_data.txt"},
+        {"--assets " + dir_ + "/nowhere", "--assets " + dir_ + "/nowhere: no such directory"},
+        {"--save-dir " + dir_ + "/plain-file/save",
+         "--save-dir " + dir_ + "/plain-file/save: cannot be created"},
+        {"--save-dir " + dir_ + "/plain-file", "plain-file: is not a directory"},
+        {"--save-dir " + dir_ + "/store-is-a-folder", "settings.sqlite is not a file"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = hamcage("--headless --frames 5 " + c.options);
+        EXPECT_EQ(run.code, 2) << c.options;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.options << "\n" << run.output;
+        EXPECT_FALSE(fs::exists(dir_ + "/out/hamcage.png")) << c.options;
+    }
+    const std::string check = std::string(HAMCAGE_BINARY) + " data check --assets " + dir_ +
+                              "/empty 2>&1";
+    FILE* pipe = popen(check.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (fgets(buffer, sizeof(buffer), pipe)) {
+        output += buffer;
+    }
+    const int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+    EXPECT_NE(output.find("not the game's assets (missing ja/Localizable.strings"),
+              std::string::npos)
+        << output;
+}
+
+TEST_F(PlayCommandTest, TheShortHelpAndTheVersionAreAnswered) {
+    const Outcome help = hamcage("-h");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.output.find("usage: hamcage [options]"), std::string::npos) << help.output;
+    const Outcome version = hamcage("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_NE(version.output.find("app version code " + std::to_string(HAMCAGE_TEST_VERSION_CODE)),
+              std::string::npos)
+        << version.output;
+}
+
+// The width of a PNG file's picture and its height, from its header.
+std::pair<int, int> pngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto word = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    return {word(16), word(20)};
+}
+
+// Asked for a window where there is no display, the game runs headless at the headless size;
+// a start without problems says nothing about what is expected to be absent here (a sound
+// device, the configuration server).
+TEST_F(PlayCommandTest, WithoutADisplayTheFrameIsTheHeadlessOneAndTheStartIsQuiet) {
+    // SDL's offscreen driver stands for a machine without a display, even where one exists.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const Outcome run = hamcage("--frames 5");
+    unsetenv("SDL_VIDEODRIVER");
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(pngSize(dir_ + "/out/hamcage.png"), std::make_pair(640, 1136));
+    for (const char* noise : {"ALSA", "AudioPlayer", "HttpClient", "127.0.0.1", "Jni:",
+                              "LayoutLoader"}) {
+        EXPECT_EQ(run.output.find(noise), std::string::npos) << noise << "\n" << run.output;
     }
 }
 

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "desktop/SaveCommand.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/data/DataTable.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using engine::SettingsStore;
 
 struct Result {
     int code = 0;
@@ -67,21 +69,54 @@ protected:
 };
 
 TEST_F(SaveCommandTest, ImportedValuesExportWithTheirTypesAndOtherKeysStay) {
-    ASSERT_EQ(save({"import", "--save-dir", dir_, "-"}, R"({"kept": "yes"})").code, 0);
+    ASSERT_EQ(save({"import", "--save-dir", dir_, "-"}, R"({"conf_json": "{}"})").code, 0);
     const Result imported = save({"import", "--save-dir", dir_, "-"},
                                  R"({"normal_coin": 120, "is_change_noon_night": true,
-                                     "last_get_time": "1700000000", "ratio": 0.5, "big": 1e3})");
+                                     "last_get_time": "1700000000", "buy_count_8": 2})");
     ASSERT_EQ(imported.code, 0) << imported.err;
 
     const rapidjson::Document document = exported();
-    EXPECT_EQ(document["kept"].GetString(), std::string("yes"));
+    EXPECT_EQ(document["conf_json"].GetString(), std::string("{}"));
     ASSERT_TRUE(document["normal_coin"].IsInt());
     EXPECT_EQ(document["normal_coin"].GetInt(), 120);
     EXPECT_TRUE(document["is_change_noon_night"].IsBool());
     EXPECT_TRUE(document["is_change_noon_night"].GetBool());
     EXPECT_EQ(document["last_get_time"].GetString(), std::string("1700000000"));
-    EXPECT_DOUBLE_EQ(document["ratio"].GetDouble(), 0.5);
-    EXPECT_TRUE(document["big"].IsDouble());  // any number that is not an integer is a double
+    EXPECT_EQ(document["buy_count_8"].GetInt(), 2);
+}
+
+// A save the game could never have written is refused whole, naming the key at fault, so a
+// prepared save cannot start the game with a negative balance or a count it cannot hold.
+TEST_F(SaveCommandTest, KeysTheGameDoesNotKeepAndValuesItCannotHoldAreRefusedByName) {
+    ASSERT_EQ(save({"import", "--save-dir", dir_, "-"}, R"({"normal_coin": 5})").code, 0);
+    const std::string before = save({"export", "--save-dir", dir_}).out;
+    struct Case {
+        const char* input;
+        const char* named;  // in the message: the key and what is wrong with it
+    };
+    const Case cases[] = {
+        {R"({"normal_coin": 9, "kept": "yes"})", "\"kept\": not a key the game keeps"},
+        {R"({"buy_count_9": 1})", "\"buy_count_9\": not a key"},
+        {R"({"normal_coin": -1})", "\"normal_coin\": -1 is outside 0 to"},
+        {R"({"gold_coin": -20})", "\"gold_coin\": -20"},
+        {R"({"gold_coin": 2147483648})", "gold_coin"},
+        {R"({"extention_pages": 3})", "\"extention_pages\": 3 is outside 0 to 2"},
+        {R"({"normal_coin": "5"})", "\"normal_coin\": must be an integer"},
+        {R"({"normal_coin": 5.5})", "\"normal_coin\": must be an integer"},
+        {R"({"is_change_noon_night": 1})", "\"is_change_noon_night\": must be true or false"},
+        {R"({"last_get_time": 1700000000})", "\"last_get_time\": must be a string"},
+        {R"({"last_get_time": "soon"})", "\"last_get_time\": must be Unix seconds"},
+        {R"({"possessing_item_data": "21,3\n22,-2\n"})", "item 22 has the negative count -2"},
+        {R"({"possessing_hamster_data": "5\tmochi\t101\n"})", "hamster 5 has the friendliness 101"},
+        {R"({"possessing_hamster_data": "16\tmochi\t0\n"})", "possessing_hamster_data"},
+    };
+    for (const Case& c : cases) {
+        const Result result = save({"import", "--save-dir", dir_, "-"}, c.input);
+        EXPECT_EQ(result.code, 2) << c.input;
+        EXPECT_NE(result.err.find(c.named), std::string::npos) << c.input << "\n" << result.err;
+        EXPECT_NE(result.err.find("nothing was imported"), std::string::npos) << result.err;
+        EXPECT_EQ(save({"export", "--save-dir", dir_}).out, before) << c.input;
+    }
 }
 
 TEST_F(SaveCommandTest, BadInputIsRefusedWholeAndTheStoreIsUntouched) {
@@ -147,13 +182,18 @@ TEST_F(SaveCommandTest, AStoreThatIsNotOneIsReportedAndLeftAlone) {
 TEST_F(SaveCommandTest, AStoreThatCannotBeReadWholeExitsWithTwoAndPrintsNothing) {
     const std::string path = dir_ + "/settings.sqlite";
     std::string value(1500, 'v');
-    std::string import = "{";
-    for (int i = 0; i < 30; ++i) {
-        import += std::string(i ? "," : "") + "\"key" + std::to_string(i) + "\": \"<<" +
-                  std::to_string(i) + ">>" + value + "\"";
+    // Written straight into the store: the keys are the test's own, which import refuses.
+    {
+        std::vector<SettingsStore::Entry> entries;
+        for (int i = 0; i < 30; ++i) {
+            SettingsStore::Entry entry;
+            entry.key = "key" + std::to_string(i);
+            entry.textValue = "<<" + std::to_string(i) + ">>" + value;
+            entries.push_back(entry);
+        }
+        SettingsStore store(path);
+        ASSERT_TRUE(store.writeEntries(entries));
     }
-    import += "}";
-    ASSERT_EQ(save({"import", "--save-dir", dir_, "-"}, import).code, 0);
     std::string whole;
     {
         std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/CaseLabel.h"
+
 #include "desktop/ScriptParser.h"
 
 namespace {
@@ -49,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"shot cage.png", Kind::SHOT, 0, 0, 0, 0, 0, 0, "cage.png"},
                       GoodLine{"dump out/tree.json", Kind::DUMP, 0, 0, 0, 0, 0, 0, "out/tree.json"},
                       GoodLine{"export save.json\r", Kind::EXPORT, 0, 0, 0, 0, 0, 0, "save.json"},
-                      GoodLine{"quit", Kind::QUIT, 0, 0, 0, 0, 0, 0, ""}));
+                      GoodLine{"quit", Kind::QUIT, 0, 0, 0, 0, 0, 0, ""}),
+    [](const ::testing::TestParamInfo<GoodLine>& info) {
+        return enginetest::caseLabel(info.param.line);
+    });
 
 TEST(ScriptParserTest, BadLinesAreRefused) {
     const char* const bad[] = {

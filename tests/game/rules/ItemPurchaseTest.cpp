@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/CaseLabel.h"
 #include "game/data/DataTable.h"
 #include "game/data/PurchaseData.h"
 #include "game/rules/ItemPurchase.h"
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MaxCountCase{"no limit is capped at 999", 21, 40 * 5000, 0, 0, 999},
                       MaxCountCase{"limit 99 with 98 owned", 22, 1000, 0, 98, 1}),
     [](const ::testing::TestParamInfo<MaxCountCase>& info) {
-        return "Case" + std::to_string(info.index);
+        return enginetest::caseLabel(info.param.what);
     });
 
 TEST_F(ItemPurchaseTest, BuyingThreeTakesThreePricesAndAddsThreePieces) {
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"paid in the wrong kind of seeds", 21, 1, 40, false},
                       RefusedCase{"an unknown item", 99, 1, 40, true}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) {
-        return "Case" + std::to_string(info.index);
+        return enginetest::caseLabel(info.param.what);
     });
 
 TEST_F(ItemPurchaseTest, RowsAreAtTheLimitOnlyForItemsWithALimit) {

@@ -82,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(DetailScreens, BackButtonTest,
                          ::testing::Values(BackCase{SCREEN_NAME_HAM_DETAIL, 2605},
                                            BackCase{SCREEN_NAME_ALBUM, 2605},
                                            BackCase{SCREEN_NAME_ACTION_LIST, 2605},
-                                           BackCase{SCREEN_NAME_HELP_DETAIL, 2604}));
+                                           BackCase{SCREEN_NAME_HELP_DETAIL, 2604}),
+                         [](const ::testing::TestParamInfo<BackCase>& info) {
+                             return "Screen" + std::to_string(info.param.screen);
+                         });
 
 TEST_F(MenuControllerTest, CountersShowFixedDigitsAndTheCapacity) {
     user()->setFreeCoinNum(1234, true);

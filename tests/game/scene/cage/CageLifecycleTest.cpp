@@ -14,9 +14,10 @@
 #include "game/platform/MessageManager.h"
 #include "game/popup/PopupManager.h"
 #include "game/popup/ShopConstants.h"
-#include "game/scene/common/CageConstants.h"
+#include "game/scene/cage/CageCameraMode.h"
 #include "game/scene/cage/CageTouchHandler.h"
 #include "game/scene/cage/MainScene.h"
+#include "game/scene/common/CageConstants.h"
 #include "game/scene/shop/ShopScene.h"
 #include "game/user/UserData.h"
 #include "game/util/TutorialState.h"
@@ -239,6 +240,8 @@ TEST_F(CageBackKeyJavaTest, TheBackKeyAsksForTheExitAdInTheNormalCage) {
 }
 
 TEST_F(CageLifecycleTest, TheCameraModeKeepsTheCatOfTheCageAndBuildsItsOwnMenu) {
+    // The camera's pictures.
+    engine::FileUtils::getInstance()->addSearchPath(BuiltAssets::root(), false);
     importCage(0, kCage);
     srand48(7);
     openCage();
@@ -263,14 +266,23 @@ TEST_F(CageLifecycleTest, TheCameraModeKeepsTheCatOfTheCageAndBuildsItsOwnMenu) 
         EXPECT_EQ(MainScene::cat_type, drawn);
     }
     camera = screen();
-    EXPECT_TRUE(logContains("MainScene::createCameraMenu(button layer)"));
-    EXPECT_TRUE(logContains("MainScene::createCameraTarget(screen)"));
+    // The camera's controls instead of the bottom buttons, and markers in the cage.
+    EXPECT_NE(buttonLayer()->getChildByTag(2026), nullptr);
+    EXPECT_NE(inCage(2200), nullptr);
     EXPECT_EQ(buttonLayer()->getChildByTag(kShopButtonTag), nullptr);
     EXPECT_EQ(buttonLayer()->getChildByTag(2008), nullptr);
     // In camera mode a touch on a hamster chooses the photo target.
     driver().tap(worldPoint(inCage(101)));
-    EXPECT_TRUE(logContains("MainScene::selectCameraTarget([101])"));
+    ASSERT_NE(camera->getCameraMode().getTargetFrame(), nullptr);
+    EXPECT_EQ(camera->getCameraMode().getTargetFrame()->getTag(), 5);  // action 101's hamster
+    driver().step();
+    // No petting: neither popup asked for (one without a petting row would log its failure).
+    PopupManager* popups = PopupManager::getInstance();
     EXPECT_FALSE(logContains("showFureai"));
+    EXPECT_FALSE(logContains("popup 23 could not be built"));
+    EXPECT_FALSE(popups->isRequested(POPUP_FUREAI) || popups->getPopup(POPUP_FUREAI));
+    EXPECT_FALSE(popups->isRequested(POPUP_FUREAI_HAM_SELECT) ||
+                 popups->getPopup(POPUP_FUREAI_HAM_SELECT));
 }
 
 TEST_F(CageLifecycleTest, TheThanksButtonOpensTheThanksPopup) {

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "game/popup/FillFoodPopup.h"
+#include "game/popup/FureaiHamSelectPopup.h"
+#include "game/popup/FureaiPopup.h"
 #include "game/popup/PopupManager.h"
 #include "game/scene/common/CageConstants.h"
 #include "game/scene/cage/CageTouchHandler.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/user/UserData.h"
-#include "support/CageFixture.h"
+#include "support/FureaiFixture.h"
 
 namespace {
 
@@ -25,8 +27,15 @@ const char* const kCage =
 
 const engine::Vec2 kOpenSpace(320.0f, 1000.0f);
 
-class CageTouchTest : public CageFixture {
+class CageTouchTest : public FureaiFixture {
 protected:
+    // Whether petting was asked for: its popups requested or shown, or a call still pending.
+    bool pettingAsked() const {
+        PopupManager* popups = PopupManager::getInstance();
+        return logContains("showFureai") || popups->isRequested(POPUP_FUREAI) ||
+               popups->isRequested(POPUP_FUREAI_HAM_SELECT) || popups->getPopup(POPUP_FUREAI) ||
+               popups->getPopup(POPUP_FUREAI_HAM_SELECT);
+    }
     engine::Node* meter() const { return screen()->getMenuLayer()->getChildByTag(kScrollMeterTag); }
     engine::Node* marker() const { return meter()->getChildByTag(kMeterMarkerTag); }
     float cageX() const { return cageLayer()->getPositionX(); }
@@ -148,20 +157,23 @@ TEST_F(CageTouchTest, WhileDraggingTheMeterShowsTheButtonsHideAndTheMarkerTravel
 TEST_F(CageTouchTest, TappingAHamsterLeadsToPettingByHowManyHamstersItsActionHas) {
     importCage(1, kCage);
     ASSERT_NE(openCage(), nullptr);
-    struct Case {
-        int tag;
-        std::string call;
-    };
-    // The wheel runner is one hamster; the pair is one action of two hamsters.
-    for (const Case& c : {Case{101, "PopupManager::showFureaiPopup(5)"},
-                          Case{103, "PopupManager::showFureaiHamSelectPopup([103])"}}) {
-        clearLog();
-        engine::Node* hamster = inCage(c.tag);
-        driver().tap(worldPoint(hamster));
-        EXPECT_EQ(logCount(c.call), 1) << c.tag;
-        EXPECT_EQ(logCount("PopupManager::showFureai"), 1) << c.tag;
-        EXPECT_TRUE(screen()->getTouchedHamsters().empty());
-    }
+    // The wheel runner is one hamster: its petting view.
+    driver().tap(worldPoint(inCage(101)));
+    driver().step();
+    ASSERT_NE(fureaiPopup(), nullptr);
+    EXPECT_EQ(FureaiPopup::_ham_id, 5);
+    EXPECT_EQ(selectPopup(), nullptr);
+    EXPECT_TRUE(screen()->getTouchedHamsters().empty());
+    PopupManager::getInstance()->removePopup(POPUP_FUREAI);
+    driver().step();
+
+    // The pair is one action of two hamsters: the choice between them.
+    driver().tap(worldPoint(inCage(103)));
+    driver().step();
+    ASSERT_NE(selectPopup(), nullptr);
+    EXPECT_EQ(selectPopup()->getHamsterIds(), (std::vector<int>{5, 10}));
+    EXPECT_EQ(fureaiPopup(), nullptr);
+    EXPECT_TRUE(screen()->getTouchedHamsters().empty());
 }
 
 TEST_F(CageTouchTest, TwoOverlappingHamstersReachTheSelectionInListenerOrder) {
@@ -177,7 +189,9 @@ TEST_F(CageTouchTest, TwoOverlappingHamstersReachTheSelectionInListenerOrder) {
     driver().touchBegan(point);
     EXPECT_EQ(screen()->getTouchedHamsters(), (std::vector<int>{103, 105}));
     driver().touchEnded(point);
-    EXPECT_TRUE(logContains("PopupManager::showFureaiHamSelectPopup([103, 105])"));
+    driver().step();
+    ASSERT_NE(selectPopup(), nullptr);
+    EXPECT_EQ(selectPopup()->getHamsterIds(), (std::vector<int>{5, 10, 3}));
     EXPECT_TRUE(screen()->getTouchedHamsters().empty());
 }
 
@@ -190,7 +204,7 @@ TEST_F(CageTouchTest, ADragThatStartsOnAHamsterOpensNothing) {
     driver().touchMoved(start + engine::Vec2(-25.0f, 0.0f));
     EXPECT_TRUE(screen()->getTouchedHamsters().empty());
     driver().touchEnded(start + engine::Vec2(-25.0f, 0.0f));
-    EXPECT_FALSE(logContains("showFureai"));
+    EXPECT_FALSE(pettingAsked());
     EXPECT_FLOAT_EQ(cageX(), -25.0f);  // it scrolled instead
 }
 
@@ -202,9 +216,9 @@ TEST_F(CageTouchTest, WhileAPopupShowsHamsterTouchesAreDroppedAndForgotten) {
     ASSERT_TRUE(PopupManager::getInstance()->isShowingPopup());
     // The popup swallows touches; the hamster's own handling still refuses a late list.
     screen()->onHamstersTouched({101});
-    EXPECT_FALSE(logContains("showFureai"));
+    EXPECT_FALSE(pettingAsked());
     driver().tap(worldPoint(inCage(101)));
-    EXPECT_FALSE(logContains("showFureai"));
+    EXPECT_FALSE(pettingAsked());
     EXPECT_TRUE(screen()->getTouchedHamsters().empty());
 }
 
@@ -218,7 +232,7 @@ TEST_F(CageTouchTest, DuringTheTutorialTheCageTakesNoTouchesOfItsOwn) {
     EXPECT_FLOAT_EQ(cageX(), 0.0f);
     driver().tap(worldPoint(inCage(101)));
     driver().tap(worldPoint(inCage(7001)));
-    EXPECT_FALSE(logContains("showFureai"));
+    EXPECT_FALSE(pettingAsked());
     EXPECT_EQ(fillFoodPopup(), nullptr);
     EXPECT_TRUE(logContains("TutorialManager::runNextTutorial()"));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/CaseLabel.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"limit 99 with 97 owned", 22, SHOP_TAB_FOOD, 100000, 97, 2},
                       LimitCase{"exactly one affordable", 2, SHOP_TAB_HOBBY, 199, 0, 1}),
     [](const ::testing::TestParamInfo<LimitCase>& info) {
-        return "Case" + std::to_string(info.index);
+        return enginetest::caseLabel(info.param.what);
     });
 
 TEST_F(ShopSceneTest, HoldingPlusStepsAtThePressAfterASecondAndThenEveryTenth) {
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShortageOfferTest,
                                            ShortageCase{"charge-seed toy", 3, SHOP_TAB_HOBBY,
                                                         100000, 0, "shop_shortgold_seed"}),
                          [](const ::testing::TestParamInfo<ShortageCase>& info) {
-                             return "Case" + std::to_string(info.index);
+                             return enginetest::caseLabel(info.param.what);
                          });
 
 TEST_F(ShopSceneTest, YesToTheExchangeOfferOpensTheExchangeTabAtOnce) {

@@ -1,0 +1,234 @@
+#include "game/popup/CameraHamSelectPopup.h"
+
+#include "engine/render/Label.h"
+#include "engine/render/Scale9Sprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "game/data/DataTable.h"
+#include "game/platform/AdManager.h"
+#include "game/platform/TrackingController.h"
+#include "game/popup/PopupManager.h"
+#include "game/user/UserData.h"
+#include "game/util/FilePath.h"
+#include "game/util/GameLabel.h"
+
+namespace {
+
+constexpr const char* kTitle = "Popup/title_camera_select.png";
+constexpr const char* kRowPicture = "Popup/item_frame_base.png";
+constexpr const char* kShootButton = "Popup/btn_shooting.png";
+constexpr const char* kAlbumButton = "Popup/btn_album.png";
+constexpr const char* kHamsterFolder = "Hamster/";
+constexpr const char* kAlbumFullText = "アルバムが満杯だよ！\n写真を整理してから\n撮影してね！";
+
+constexpr int kPhotosPerHamster = 50;
+constexpr float kTitleBelowTop = 48.0f;
+constexpr float kTableBelowTop = 84.0f;
+constexpr float kTableBottom = 24.0f;
+constexpr float kRowGap = 10.0f;
+const engine::Vec2 kHamsterAt(88.0f, 83.0f);
+constexpr float kNameLeft = 186.0f;
+constexpr float kNameY = 139.0f;
+constexpr float kNameFontSize = 26.0f;
+const engine::Vec2 kButtonAt(328.0f, 42.0f);
+constexpr float kFullTextLeft = 183.0f;
+constexpr float kFullTextTop = 114.0f;
+constexpr float kFullTextFontSize = 16.0f;
+
+bool hasRoomForPhoto(int hamsterId) {
+    const HamsterCameraImgData* photos =
+        UserData::getInstance()->getHamsterCameraImgData(hamsterId);
+    return !photos || photos->getCameraImgNum() < kPhotosPerHamster;
+}
+
+std::string hamsterName(int hamsterId) {
+    if (const PossessingHamsterData* owned =
+            UserData::getInstance()->getPossessingHamsterData(hamsterId)) {
+        return owned->name;
+    }
+    const HamsterData* hamster = DataTable::getInstance()->getHamsterData(hamsterId);
+    return hamster ? hamster->name : std::string();
+}
+
+engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const engine::Vec2& at,
+                          int tag = -1) {
+    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create(getFilePath(file));
+    if (!sprite) {
+        return nullptr;
+    }
+    sprite->setPosition(at);
+    parent->addChild(sprite, 0, tag);
+    return sprite.get();
+}
+
+}  // namespace
+
+engine::RefPtr<CameraHamSelectPopup> CameraHamSelectPopup::create(int popupNo, int bodyHeight,
+                                                                  const std::vector<int>& actionIds,
+                                                                  HamsterChosen onTarget,
+                                                                  HamsterChosen onAlbum) {
+    engine::RefPtr<CameraHamSelectPopup> popup(new CameraHamSelectPopup());
+    return popup->initWithActions(popupNo, bodyHeight, actionIds, std::move(onTarget),
+                                  std::move(onAlbum))
+               ? popup
+               : nullptr;
+}
+
+bool CameraHamSelectPopup::initWithActions(int popupNo, int bodyHeight,
+                                           const std::vector<int>& actionIds,
+                                           HamsterChosen onTarget, HamsterChosen onAlbum) {
+    if (!initWithParameters(
+            bodyHeight, [this](engine::Ref* sender) { onCancelBtn(sender); }, true, true)) {
+        return false;
+    }
+    popupNo_ = popupNo;
+    onTarget_ = std::move(onTarget);
+    onAlbum_ = std::move(onAlbum);
+    // Every hamster of every action, as often as it takes part.
+    for (int actionId : actionIds) {
+        if (const ActionData* action = DataTable::getInstance()->getActionData(actionId)) {
+            hamsterIds_.insert(hamsterIds_.end(), action->hamsters.begin(), action->hamsters.end());
+        }
+    }
+    createContent();
+    return true;
+}
+
+void CameraHamSelectPopup::createContent() {
+    engine::Node* body = getFrameBody();
+    if (!body) {
+        return;
+    }
+    const float bodyWidth = body->getContentSize().width;
+    const float frameHeight = getFrameSize().height;
+    const float bottom = getBottomSize().height;
+    if (engine::Sprite* title =
+            addSprite(body, kTitle, engine::Vec2(bodyWidth / 2.0f, frameHeight - kTitleBelowTop))) {
+        title->setLocalZOrder(1);
+        title->setTag(kTitleTag);
+    }
+    if (engine::RefPtr<engine::Texture2D> row =
+            engine::TextureCache::getInstance()->addImage(getFilePath(kRowPicture))) {
+        rowSize_ = row->getContentSize();
+    }
+    table_ = engine::ui::TableView::create(
+        this, engine::Size(rowSize_.width, frameHeight - kTableBelowTop));
+    if (!table_) {
+        return;
+    }
+    table_->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
+    table_->setVerticalFillOrder(engine::ui::TableView::VerticalFillOrder::TOP_DOWN);
+    table_->setDelegate(this);
+    table_->setPosition((bodyWidth - rowSize_.width) / 2.0f, kTableBottom - bottom);
+    body->addChild(table_);
+    table_->reloadData();
+}
+
+ssize_t CameraHamSelectPopup::numberOfCellsInTableView(engine::ui::TableView*) {
+    return static_cast<ssize_t>(hamsterIds_.size());
+}
+
+engine::Size CameraHamSelectPopup::tableCellSizeForIndex(engine::ui::TableView*, ssize_t) {
+    return engine::Size(rowSize_.width, rowSize_.height + kRowGap);
+}
+
+engine::RefPtr<engine::ui::TableViewCell> CameraHamSelectPopup::tableCellAtIndex(
+    engine::ui::TableView* table, ssize_t idx) {
+    engine::RefPtr<engine::ui::TableViewCell> cell = table ? table->dequeueCell() : nullptr;
+    if (!cell) {
+        cell = engine::ui::TableViewCell::create();
+    }
+    cell->removeAllChildren();
+    fillCell(cell.get(), static_cast<int>(idx));
+    return cell;
+}
+
+void CameraHamSelectPopup::fillCell(engine::ui::TableViewCell* cell, int index) const {
+    if (index < 0 || index >= static_cast<int>(hamsterIds_.size())) {
+        return;
+    }
+    const int hamsterId = hamsterIds_[static_cast<size_t>(index)];
+    engine::RefPtr<engine::Sprite> row = engine::Sprite::create(getFilePath(kRowPicture));
+    if (!row) {
+        return;
+    }
+    row->setPosition(rowSize_.width / 2.0f, (rowSize_.height + kRowGap) / 2.0f);
+    cell->addChild(row);
+
+    if (const HamsterData* hamster = DataTable::getInstance()->getHamsterData(hamsterId)) {
+        addSprite(row.get(), kHamsterFolder + hamster->icon, kHamsterAt);
+    }
+    if (engine::RefPtr<engine::Label> name =
+            createLocalizedLabel(hamsterName(hamsterId), kNameFontSize)) {
+        name->setTextColor(engine::Color4B(0, 0, 0, 255));
+        name->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_LEFT);
+        name->setPosition(kNameLeft, kNameY);
+        row->addChild(name);
+    }
+    if (hasRoomForPhoto(hamsterId)) {
+        addSprite(row.get(), kShootButton, kButtonAt, kShootButtonTag);
+        return;
+    }
+    if (engine::RefPtr<engine::Label> full =
+            createLocalizedLabel(kAlbumFullText, kFullTextFontSize)) {
+        full->setTextColor(engine::Color4B(255, 0, 0, 255));
+        full->setAnchorPoint(engine::Vec2::ANCHOR_TOP_LEFT);
+        full->setPosition(kFullTextLeft, kFullTextTop);
+        row->addChild(full, 0, kFullTextTag);
+    }
+    addSprite(row.get(), kAlbumButton, kButtonAt, kAlbumButtonTag);
+}
+
+void CameraHamSelectPopup::tableCellTouched(engine::ui::TableView*,
+                                            engine::ui::TableViewCell* cell) {
+    if (cell && cell->getIdx() >= 0) {
+        onSelectRow(static_cast<int>(cell->getIdx()));
+    }
+}
+
+void CameraHamSelectPopup::onSelectRow(int index) {
+    if (index < 0 || index >= static_cast<int>(hamsterIds_.size())) {
+        return;
+    }
+    const int hamsterId = hamsterIds_[static_cast<size_t>(index)];
+    if (hasRoomForPhoto(hamsterId)) {
+        if (onTarget_) {
+            onTarget_(hamsterId);
+        }
+        PopupManager::getInstance()->removePopup(popupNo_);
+    } else if (onAlbum_) {
+        onAlbum_(hamsterId);
+    }
+}
+
+void CameraHamSelectPopup::onCancelBtn(engine::Ref*) {
+    PopupManager::getInstance()->removePopup(popupNo_);
+}
+
+void CameraHamSelectPopup::exec() {
+    TrackingController::sendScreenTracking(SCREEN_CAMERA_SELECT_HAM_POP, "");
+    addToRunningScene(popupNo_);
+}
+
+void CameraHamSelectPopup::remove() { removeFromScreen(); }
+
+void CameraHamSelectPopup::onEnter() {
+    ModalLayer::onEnter();
+    setLocalZOrder(getLocalZOrder() + 1);
+}
+
+void CameraHamSelectPopup::onEnterTransitionDidFinish() {
+    ModalLayer::onEnterTransitionDidFinish();
+    AdManager* ads = AdManager::getInstance();
+    ads->showHeaderBanner(true);
+    ads->showFooterBanner(true);
+    ads->showMainIcon(false);
+}
+
+void CameraHamSelectPopup::onExitTransitionDidStart() {
+    AdManager* ads = AdManager::getInstance();
+    ads->showHeaderBanner(false);
+    ads->showFooterBanner(false);
+    ads->showMainIcon(true);
+    ModalLayer::onExitTransitionDidStart();
+}

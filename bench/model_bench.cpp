@@ -1,9 +1,11 @@
-// The model's costs: loading the master data, the worst catch-up the rules allow, and one
-// settings write.
+// The model's costs: loading the master data, the worst catch-up the rules allow (with the
+// shipped data, and with a food that lasts a year), and one settings write.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "FullCage.h"
@@ -94,6 +96,62 @@ void BM_WorstCatchUpWithoutWrites(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WorstCatchUpWithoutWrites)->Unit(benchmark::kMillisecond);
+
+// The shipped master data with the first food lasting a year, in a resource root of its own.
+struct YearLongFood {
+    YearLongFood() {
+        char pattern[] = "/tmp/hamcage-bench-year-XXXXXX";
+        root = mkdtemp(pattern);
+        const fs::path data = fs::path(root) / "ja/res/Data";
+        fs::create_directories(data);
+        fs::copy(fs::path(HAMCAGE_BENCH_ASSETS) / "ja/res/Data", data,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        std::ifstream in(data / "food_data.txt");
+        std::ostringstream out;
+        bool first = true;
+        for (std::string line; std::getline(in, line);) {
+            if (first && !line.empty()) {
+                line = line.substr(0, line.rfind('\t') + 1) + std::to_string(kYear / 60);
+                first = false;
+            }
+            out << line << "\n";
+        }
+        in.close();
+        std::ofstream(data / "food_data.txt", std::ios::trunc) << out.str();
+    }
+    ~YearLongFood() { fs::remove_all(root); }
+
+    static constexpr long kYear = 365L * 24 * 3600;
+    std::string root;
+};
+
+// Two years away from a full cage fed with a food that lasts a year: the longest catch-up
+// such data allows, (a year + 780 s) / 180 steps.
+void BM_CatchUpOverAYear(benchmark::State& state) {
+    environment();
+    static YearLongFood year;
+    engine::FileUtils::getInstance()->setResourceRoot(year.root);
+    DataTable::getInstance()->load();
+    long steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Clock::setFixed(kStart);
+        UserData::destroyInstance();
+        fillWholeCage(UserData::getInstance());
+        engine::SettingsStore::getInstance()->setStringForKey(
+            "last_get_time", std::to_string((kStart - 2 * YearLongFood::kYear) / 180 * 180));
+        srand48(7);
+        state.ResumeTiming();
+        UserData::getInstance()->updateHamsterState();
+    }
+    steps = (DataTable::getInstance()->getMaxFoodTime() + HamController::CATCH_UP_TAIL) /
+            HamController::STEP_SECONDS;
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["thanks"] = UserData::getInstance()->getThanksHamsterDataCount();
+    engine::FileUtils::getInstance()->setResourceRoot(HAMCAGE_BENCH_ASSETS);
+    DataTable::getInstance()->load();
+}
+BENCHMARK(BM_CatchUpOverAYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SettingsWrite(benchmark::State& state) {
     environment();

@@ -72,7 +72,7 @@ set(tables_stamp "${assets_work}/tables.stamp")
 add_custom_command(OUTPUT "${tables_stamp}"
   COMMAND ${asset_python} "${assets_tools}/make_tables.py" --data "${assets_src}/ja/res/Data"
     --text "${assets_src}/text" --out "${HAMCAGE_ASSETS_DIR}" --stamp "${tables_stamp}"
-  DEPENDS "${assets_tools}/make_tables.py" ${data_tables} ${text_catalogues}
+  DEPENDS "${assets_tools}/make_tables.py" ${data_tables} ${conf_files} ${text_catalogues}
   COMMENT "Writing the master data of every language" VERBATIM)
 list(APPEND asset_outputs "${tables_stamp}")
 

@@ -95,6 +95,10 @@ void FrameStepper::pressBack() { driver_.pressBack(); }
 
 bool FrameStepper::typeText(const std::string& text) { return driver_.typeText(text); }
 
+bool FrameStepper::pressBackspace() { return driver_.pressBackspace(); }
+
+bool FrameStepper::pressReturn() { return driver_.pressReturn(); }
+
 bool FrameStepper::saveScreenshot(const std::string& path) const {
     return driver_.saveScreenshot(path);
 }

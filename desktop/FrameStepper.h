@@ -34,6 +34,8 @@ public:
     void pressBack();
     // Into the focused edit box; false (with a log line) when none has the focus.
     bool typeText(const std::string& text);
+    bool pressBackspace();
+    bool pressReturn();
 
     bool saveScreenshot(const std::string& path) const;
     // The window was closed or the game ended itself.

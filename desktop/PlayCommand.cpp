@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -13,8 +14,10 @@
 #include "desktop/CommandLine.h"
 #include "desktop/FrameStepper.h"
 #include "desktop/GameEnvironment.h"
+#include "desktop/LiveScript.h"
 #include "desktop/ScriptParser.h"
 #include "desktop/ScriptRunner.h"
+#include "desktop/SessionRecorder.h"
 #include "engine/base/Clock.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/WindowLoop.h"
@@ -32,6 +35,8 @@ const char* const kPlayHelp =
     "       hamcage data check [--assets DIR]\n"
     "                                    report broken references in the master data and\n"
     "                                    every translated table that differs from the Japanese\n"
+    "       hamcage balance [options]    simulate days of play over the master data\n"
+    "                                    (hamcage balance --help)\n"
     "\n"
     "options:\n"
     "  --save-dir DIR     where the save is kept (default $XDG_DATA_HOME/hamcage)\n"
@@ -43,7 +48,13 @@ const char* const kPlayHelp =
     "  --width N          the window or headless frame in pixels (default 450 x 800 in a\n"
     "  --height N         window, 640 x 1136 headless or without a display); the design\n"
     "                     area is 640 wide\n"
-    "  --script FILE      drive the game by the input script FILE (see below)\n"
+    "  --script FILE      drive the game by the input script FILE (see below); with -\n"
+    "                     the commands come from standard input as they arrive, each\n"
+    "                     answered on standard output by 'ok N' or 'error N: reason'\n"
+    "                     (N: its line); 'dump -' and 'export -' print their JSON\n"
+    "                     between 'begin N' and 'end N'; the end of the input quits\n"
+    "  --record FILE      write what the player does as an input script FILE that\n"
+    "                     replays it (with the --now and --seed its first line names)\n"
     "  --frames N         headless without a script: frames to run (default 600), then\n"
     "                     a screenshot, hamcage.png in the output directory\n"
     "  --out-dir DIR      where scripts' files and the screenshot go (default: .)\n"
@@ -60,7 +71,8 @@ const char* const kPlayHelp =
     "input scripts, one command a line ('#' starts a comment); coordinates are design\n"
     "units from the bottom left, files are relative to --out-dir:\n"
     "  wait SECONDS | frames N | tap X Y | drag X1 Y1 X2 Y2 SECONDS | down X Y | move X Y\n"
-    "  up X Y | key back | clock +SECONDS | clock UNIX_SECONDS | text STRING\n"
+    "  up X Y | key back | key backspace | key return | clock +SECONDS\n"
+    "  clock UNIX_SECONDS | text STRING (into the focused edit box)\n"
     "  shot FILE (PNG of the frame) | dump FILE (the scene's nodes as JSON)\n"
     "  export FILE (the save, as `hamcage save export` prints it) | quit\n"
     "In a window the game goes on after the script until the window is closed.\n";
@@ -89,6 +101,7 @@ struct PlayOptions {
     std::string outDirectory = ".";
     std::string scriptFile;
     std::vector<ScriptCommand> script;
+    std::string recordFile;
     bool help = false;
     bool version = false;
     bool logUnbuilt = false;
@@ -112,8 +125,11 @@ std::optional<int> frameSide(CommandLine& command, const char* name) {
     return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
+// `--script -`: the commands come one by one from standard input.
+bool isLive(const PlayOptions& options) { return options.scriptFile == "-"; }
+
 void readScript(CommandLine& command, PlayOptions& options) {
-    if (!command.ok() || options.scriptFile.empty()) {
+    if (!command.ok() || options.scriptFile.empty() || isLive(options)) {
         return;
     }
     std::ifstream in(options.scriptFile, std::ios::binary);
@@ -142,7 +158,7 @@ bool readOptions(std::vector<std::string> arguments, PlayOptions& options, std::
     CommandLine command(
         arguments,
         CommandLine::withJavaValueOptions({"save-dir", "assets", "lang", "now", "seed", "script",
-                                           "frames", "out-dir", "width", "height"}),
+                                           "frames", "out-dir", "width", "height", "record"}),
         CommandLine::withJavaFlagOptions({"headless", "help", "version", "log-unbuilt"}));
     options.now = command.integer("now");
     options.seed = command.integer("seed");
@@ -170,6 +186,7 @@ bool readOptions(std::vector<std::string> arguments, PlayOptions& options, std::
     options.height = height;
     options.outDirectory = command.value("out-dir").value_or(".");
     options.scriptFile = command.value("script").value_or("");
+    options.recordFile = command.value("record").value_or("");
     readScript(command, options);
 
     options.environment.saveDirectory = command.value("save-dir").value_or(defaultSaveDirectory());
@@ -213,8 +230,13 @@ std::unique_ptr<engine::SdlRenderer> prepareHeadless(const PlayOptions& options)
 
 int runFrames(const PlayOptions& options, FrameStepper& stepper, bool windowed, std::ostream& out,
               std::ostream& err) {
+    if (isLive(options)) {
+        ScriptRunner runner(stepper, options.outDirectory, out, err);
+        LiveScript(runner, std::cin, out).run();
+        return 0;
+    }
     if (!options.script.empty() || !options.scriptFile.empty()) {
-        ScriptRunner runner(stepper, options.outDirectory, err);
+        ScriptRunner runner(stepper, options.outDirectory, out, err);
         const ScriptRunner::Outcome outcome = runner.run(options.script);
         if (outcome == ScriptRunner::Outcome::FAILED) {
             err << "hamcage: " << options.scriptFile << " stopped\n";
@@ -296,6 +318,8 @@ int runPlayCommand(const std::vector<std::string>& arguments, std::ostream& out,
     windowOptions.enterForeground = [&app] { app.applicationWillEnterForeground(); };
     std::unique_ptr<engine::WindowLoop> window;
     std::unique_ptr<engine::SdlRenderer> headlessRenderer;
+    // Standard output carries the live script's answers and nothing else.
+    std::ostream& info = isLive(options) ? err : out;
     if (!options.headless) {
         if (displayAvailable()) {
             window = std::make_unique<engine::WindowLoop>(windowOptions);
@@ -305,25 +329,35 @@ int runPlayCommand(const std::vector<std::string>& arguments, std::ostream& out,
             }
         }
         if (!window) {
-            out << "hamcage: no display; running headless\n";
+            info << "hamcage: no display; running headless\n";
         }
     }
     if (!window) {
         headlessRenderer = prepareHeadless(options);
     }
-    out << "hamcage: " << options.environment.describeJavaSide() << "\n";
+    info << "hamcage: " << options.environment.describeJavaSide() << "\n";
 
     FrameStepper stepper(window.get());
+    const std::time_t startClock = engine::Clock::now();
     int code = 1;
     if (app.applicationDidFinishLaunching()) {
+        std::unique_ptr<SessionRecorder> recorder;
+        if (!options.recordFile.empty()) {
+            recorder = std::make_unique<SessionRecorder>(stepper, startClock, app.getRandomSeed());
+        }
         code = runFrames(options, stepper, window != nullptr, out, err);
+        std::string error;
+        if (recorder && !recorder->save(options.recordFile, error)) {
+            err << "hamcage: " << error << "\n";
+            code = code == 0 ? 1 : code;
+        }
     } else {
         err << "hamcage: the game could not start\n";
     }
     // The loading worker writes the save; it finishes before the program does.
     LoadingScene::waitForLoadingThread(30.0);
     if (NotYetBuilt::quietCount() > 0) {
-        out << "hamcage: " << NotYetBuilt::quietCount()
+        info << "hamcage: " << NotYetBuilt::quietCount()
             << " calls of features not built yet (--log-unbuilt names them)\n";
     }
     engine::Director::getInstance()->setRenderer(nullptr);

@@ -16,6 +16,8 @@ struct ScriptCommand {
         MOVE,           // move X Y
         UP,             // up X Y
         KEY_BACK,       // key back
+        KEY_BACKSPACE,  // key backspace (in the focused edit box)
+        KEY_RETURN,     // key return (in the focused edit box)
         CLOCK_ADVANCE,  // clock +SECONDS
         CLOCK_SET,      // clock UNIX_SECONDS
         TEXT,           // text STRING

@@ -112,9 +112,12 @@ bool parseWords(const std::vector<std::string>& args, ScriptCommand& command, st
                reader.point(3, command.to) && reader.seconds(5, command.seconds);
     }
     if (name == "key") {
-        command.kind = Kind::KEY_BACK;
-        if (args.size() != 2 || args[1] != "back") {
-            error = "key takes back (the only key)";
+        const std::string key = args.size() == 2 ? args[1] : std::string();
+        command.kind = key == "back"        ? Kind::KEY_BACK
+                       : key == "backspace" ? Kind::KEY_BACKSPACE
+                                            : Kind::KEY_RETURN;
+        if (key != "back" && key != "backspace" && key != "return") {
+            error = "key takes back, backspace or return";
             return false;
         }
         return true;

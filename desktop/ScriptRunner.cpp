@@ -17,12 +17,15 @@ using Kind = ScriptCommand::Kind;
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(FrameStepper& stepper, std::string outDirectory, std::ostream& err)
-    : stepper_(stepper), outDirectory_(std::move(outDirectory)), err_(err) {}
+ScriptRunner::ScriptRunner(FrameStepper& stepper, std::string outDirectory, std::ostream& out,
+                           std::ostream& err)
+    : stepper_(stepper), outDirectory_(std::move(outDirectory)), out_(out), err_(err) {}
 
 std::string ScriptRunner::outputPath(const std::string& file) const {
     return (fs::path(outDirectory_) / file).string();
 }
+
+bool ScriptRunner::isGameFinished() const { return stepper_.isFinished(); }
 
 ScriptRunner::Outcome ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& command : commands) {
@@ -32,14 +35,16 @@ ScriptRunner::Outcome ScriptRunner::run(const std::vector<ScriptCommand>& comman
         if (command.kind == Kind::QUIT) {
             return Outcome::QUIT;
         }
-        if (!execute(command)) {
+        std::string error;
+        if (!execute(command, error)) {
+            err_ << "line " << command.line << ": " << error << "\n";
             return Outcome::FAILED;
         }
     }
     return stepper_.isFinished() ? Outcome::QUIT : Outcome::FINISHED;
 }
 
-bool ScriptRunner::execute(const ScriptCommand& command) {
+bool ScriptRunner::execute(const ScriptCommand& command, std::string& error) {
     switch (command.kind) {
         case Kind::WAIT:
             stepper_.runSeconds(command.seconds);
@@ -65,6 +70,14 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
         case Kind::KEY_BACK:
             stepper_.pressBack();
             return true;
+        // Keys with no edit box focused are not a fault of the script: the game logs them and
+        // the script goes on, as with typed text.
+        case Kind::KEY_BACKSPACE:
+            stepper_.pressBackspace();
+            return true;
+        case Kind::KEY_RETURN:
+            stepper_.pressReturn();
+            return true;
         case Kind::CLOCK_ADVANCE:
             engine::Clock::advance(static_cast<std::time_t>(command.number));
             return true;
@@ -72,44 +85,47 @@ bool ScriptRunner::execute(const ScriptCommand& command) {
             engine::Clock::setFixed(static_cast<std::time_t>(command.number));
             return true;
         case Kind::TEXT:
-            typeText(command.text);
+            // Nothing focused is not a fault of the script: the game logs it and goes on.
+            stepper_.typeText(command.text);
             return true;
         case Kind::SHOT: {
             std::error_code ignored;
             fs::create_directories(fs::path(outputPath(command.text)).parent_path(), ignored);
             if (!stepper_.saveScreenshot(outputPath(command.text))) {
-                return fail(command, "cannot write the screenshot " + outputPath(command.text));
+                error = "cannot write the screenshot " + outputPath(command.text);
+                return false;
             }
             return true;
         }
         case Kind::DUMP:
-            return writeFile(command, NodeTreeDumper::dumpRunningScene());
+            return writeFile(command, NodeTreeDumper::dumpRunningScene(), error);
         case Kind::EXPORT:
-            return writeFile(command, exportSaveJson(*engine::SettingsStore::getInstance()));
+            return writeFile(command, exportSaveJson(*engine::SettingsStore::getInstance()),
+                             error);
         case Kind::QUIT:
             return true;
     }
     return true;
 }
 
-void ScriptRunner::typeText(const std::string& text) {
-    // Nothing focused is not a fault of the script: the game logs it and the script goes on.
-    stepper_.typeText(text);
-}
-
-bool ScriptRunner::writeFile(const ScriptCommand& command, const std::string& contents) {
+bool ScriptRunner::writeFile(const ScriptCommand& command, const std::string& contents,
+                             std::string& error) {
+    if (command.text == "-") {
+        out_ << "begin " << command.line << "\n" << contents;
+        if (!contents.empty() && contents.back() != '\n') {
+            out_ << "\n";
+        }
+        out_ << "end " << command.line << "\n" << std::flush;
+        return true;
+    }
     const std::string path = outputPath(command.text);
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << contents;
-    if (!out.flush()) {
-        return fail(command, "cannot write " + path);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << contents;
+    if (!file.flush()) {
+        error = "cannot write " + path;
+        return false;
     }
     return true;
-}
-
-bool ScriptRunner::fail(const ScriptCommand& command, const std::string& message) {
-    err_ << "line " << command.line << ": " << message << "\n";
-    return false;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/BalanceCommand.h"
 #include "desktop/PlayCommand.h"
 #include "desktop/SaveCommand.h"
 
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     }
     if (!arguments.empty() && arguments.front() == "data") {
         return runDataCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
+    }
+    if (!arguments.empty() && arguments.front() == "balance") {
+        return runBalanceCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
     }
     return runPlayCommand(arguments, std::cout, std::cerr);
 }

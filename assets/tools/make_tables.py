@@ -4,7 +4,9 @@
     make_tables.py --data assets/ja/res/Data --text assets/text --out BUILT [--stamp FILE]
 
 The Japanese tables (written by make_master_data.py, or by hand) are copied to
-BUILT/ja/res/Data. Every table with a catalogue assets/text/<table>.tsv (one line per text:
+BUILT/ja/res/Data. The bundled configuration (app.conf, JSON) is translated the same way from
+assets/text/app.conf.tsv, string by string, each string written as it stands in the file (its
+JSON escapes included); the Japanese one is copied by the build itself. Every table with a catalogue assets/text/<table>.tsv (one line per text:
 Japanese, English, Chinese, tab-separated) is written again into BUILT/en/res/Data and
 BUILT/zh/res/Data, each cell that holds a text (any character outside ASCII) replaced by its
 translation; numbers, file names and keys stay exactly as they are. A text without a line in
@@ -66,6 +68,25 @@ def translate(table_path, catalogue_path, catalogue, language):
     return "\n".join(out)
 
 
+JSON_STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
+
+
+def translate_json(path, catalogue_path, catalogue, language):
+    text = open(path, encoding="utf-8", newline="").read()
+
+    def replace(match):
+        raw = match.group(1)
+        if not is_text(raw):
+            return match.group(0)
+        entry = catalogue.get(raw)
+        if entry is None:
+            line = text.count("\n", 0, match.start()) + 1
+            sys.exit("%s:%d: \"%s\" has no line in %s" % (path, line, raw, catalogue_path))
+        return '"%s"' % entry[language]
+
+    return JSON_STRING.sub(replace, text)
+
+
 def write_if_changed(path, content):
     try:
         with open(path, encoding="utf-8", newline="") as handle:
@@ -106,6 +127,15 @@ def main():
             write_if_changed(os.path.join(args.out, language, "res", "Data", name),
                              translate(source, catalogue_path, catalogue, language))
         translated += 1
+    for name in sorted(n for n in os.listdir(args.data) if n.endswith(".conf")):
+        catalogue_path = os.path.join(args.text, name + ".tsv")
+        if not os.path.exists(catalogue_path):
+            continue
+        catalogue = read_catalogue(catalogue_path)
+        for language in LANGUAGES:
+            write_if_changed(os.path.join(args.out, language, "res", "Data", name),
+                             translate_json(os.path.join(args.data, name), catalogue_path,
+                                            catalogue, language))
     if args.stamp:
         with open(args.stamp, "w") as handle:
             handle.write("%d tables, %d translated\n" % (len(tables), translated))

@@ -9,6 +9,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define HAMCAGE_RASTER_AVX2 1
+#endif
 
 namespace engine {
 namespace {
@@ -52,6 +56,13 @@ struct Point {
     std::int64_t x;
     std::int64_t y;
 };
+
+// floor(x) as an integer, exactly as std::floor would give it, for |x| < 2^62; inline, since
+// it is taken twice a row.
+inline std::int64_t floorToInteger(double x) {
+    const auto truncated = static_cast<std::int64_t>(x);
+    return static_cast<double>(truncated) > x ? truncated - 1 : truncated;
+}
 
 // floor(a / b) for b > 0.
 std::int64_t floorDivide(std::int64_t a, std::int64_t b) {
@@ -160,6 +171,7 @@ Gradient gradientOf(const double x[3], const double y[3], const double value[3])
 struct Sampler {
     const std::uint32_t* pixels = nullptr;
     int pitch = 0;  // in pixels
+    int width = 0;  // texels in a row
     Gradient u;     // in texels
     Gradient v;
     int minX = 0, maxX = 0;  // texels the triangle may show: the ones its corners span
@@ -253,8 +265,8 @@ inline __m128i divide255(__m128i x) {
 }
 
 // Four pixels at once, with the same arithmetic (and so the same result) as blendPixel.
-void blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,
-              bool tinted) {
+void blendRowNarrow(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,
+                    bool tinted) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(128);
     const __m128i full = _mm_set1_epi16(255);
@@ -304,13 +316,194 @@ void blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, const Col
     }
 }
 #else
-void blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,
-              bool tinted) {
+void blendRowNarrow(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,
+                    bool tinted) {
     for (int i = 0; i < count; ++i) {
         dst[i] = blendPixel(dst[i], src[i], tint, tinted);
     }
 }
 #endif
+
+#if defined(HAMCAGE_RASTER_AVX2)
+// Eight pixels at a time where the processor has 256-bit integer vectors (checked once at run
+// time; the rest of the program is built for the baseline). The arithmetic is blendPixel's,
+// lane by lane, so the pixels are the same as on the narrower paths.
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+__attribute__((target("avx2"))) inline __m256i divide255x8(__m256i x) {
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Blends eight straight-alpha source pixels, multiplied by `tint16` when tinted, over `dst`;
+// kMasked: only the pixels whose lane of `mask` is set are read and written.
+template <bool kMasked>
+__attribute__((target("avx2"))) inline void blendEight(std::uint32_t* dst, __m256i s,
+                                                       __m256i tint16, bool tinted, __m256i mask) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i alpha = _mm256_and_si256(s, alphaBytes);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) {
+        return;  // all eight transparent
+    }
+    if (!kMasked && !tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBytes)) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), s);
+        return;
+    }
+    const __m256i half = _mm256_set1_epi16(128);
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i alphaLanes =
+        _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    __m256i low = _mm256_unpacklo_epi8(s, zero);
+    __m256i high = _mm256_unpackhi_epi8(s, zero);
+    if (tinted) {
+        low = divide255x8(_mm256_add_epi16(_mm256_mullo_epi16(low, tint16), half));
+        high = divide255x8(_mm256_add_epi16(_mm256_mullo_epi16(high, tint16), half));
+    }
+    const __m256i alphaLow = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(low, 0xFF), 0xFF);
+    const __m256i alphaHigh = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(high, 0xFF), 0xFF);
+    low = _mm256_or_si256(low, alphaLanes);
+    high = _mm256_or_si256(high, alphaLanes);
+    const __m256i d = kMasked ? _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), mask)
+                              : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+    const __m256i below = _mm256_unpacklo_epi8(d, zero);
+    const __m256i belowHigh = _mm256_unpackhi_epi8(d, zero);
+    const __m256i outLow = divide255x8(_mm256_add_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(low, alphaLow),
+                         _mm256_mullo_epi16(below, _mm256_sub_epi16(full, alphaLow))),
+        half));
+    const __m256i outHigh = divide255x8(_mm256_add_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(high, alphaHigh),
+                         _mm256_mullo_epi16(belowHigh, _mm256_sub_epi16(full, alphaHigh))),
+        half));
+    const __m256i out = _mm256_packus_epi16(outLow, outHigh);
+    if (kMasked) {
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), mask, out);
+    } else {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
+    }
+}
+
+__attribute__((target("avx2"))) __m256i tintLanes(const Colour& tint) {
+    const auto t = [](std::uint32_t c) { return static_cast<short>(c); };
+    return _mm256_set_epi16(t(tint.a), t(tint.r), t(tint.g), t(tint.b), t(tint.a), t(tint.r),
+                            t(tint.g), t(tint.b), t(tint.a), t(tint.r), t(tint.g), t(tint.b),
+                            t(tint.a), t(tint.r), t(tint.g), t(tint.b));
+}
+
+// As blendRow, eight at a time; the last few go the narrower way. Returns how many it did.
+__attribute__((target("avx2"))) int blendRowAvx2(std::uint32_t* dst, const std::uint32_t* src,
+                                                 int count, const Colour& tint, bool tinted) {
+    const __m256i tint16 = tintLanes(tint);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        blendEight<false>(dst + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)),
+                          tint16, tinted, __m256i());
+    }
+    return i;
+}
+
+// The texel numbers of eight pixels from 32.32 positions: even pixels in `even`, odd ones in
+// `odd`; the whole part of each is its upper 32 bits (floor, also below 0).
+__attribute__((target("avx2"))) inline __m256i wholeParts(__m256i even, __m256i odd) {
+    return _mm256_blend_epi32(_mm256_srli_epi64(even, kTexelFractionBits), odd, 0xAA);
+}
+
+// The positions of pixels first, first + 2, first + 4 and first + 6 from `start` in `step`s.
+__attribute__((target("avx2"))) inline __m256i lanes(std::int64_t start, std::int64_t step,
+                                                     int first) {
+    return _mm256_set_epi64x(start + step * (first + 6), start + step * (first + 4),
+                             start + step * (first + 2), start + step * first);
+}
+
+// A textured row with one colour whose samples all lie inside the picture: the texels are
+// gathered eight at a time and blended at once, the last few under a mask.
+__attribute__((target("avx2"))) void drawTexturedRowAvx2(std::uint32_t* dst, int count,
+                                                         const Sampler& sampler, std::int64_t tu,
+                                                         std::int64_t tv, std::int64_t stepU,
+                                                         std::int64_t stepV, const Colour& tint,
+                                                         bool tinted) {
+    const __m256i tint16 = tintLanes(tint);
+    __m256i evenU = lanes(tu, stepU, 0), oddU = lanes(tu, stepU, 1);
+    __m256i evenV = lanes(tv, stepV, 0), oddV = lanes(tv, stepV, 1);
+    const __m256i eightU = _mm256_set1_epi64x(stepU * 8);
+    const __m256i eightV = _mm256_set1_epi64x(stepV * 8);
+    const __m256i pitch = _mm256_set1_epi32(sampler.pitch);
+    const int* pixels = reinterpret_cast<const int*>(sampler.pixels);
+    int i = 0;
+    if (stepV == 0) {
+        // An upright picture reads along one texel row, so eight pixels' texels lie within a
+        // few neighbours: one or two plain loads rearranged, instead of eight separate reads,
+        // wherever those loads stay inside the row.
+        const std::uint32_t* texelRow =
+            sampler.pixels + static_cast<int>(tv >> kTexelFractionBits) * sampler.pitch;
+        const __m256i seven = _mm256_set1_epi32(7);
+        for (; i + 8 <= count; i += 8) {
+            const __m256i column = wholeParts(evenU, oddU);
+            const int first = _mm256_cvtsi256_si32(column);
+            const int last = _mm256_extract_epi32(column, 7);
+            const int low = std::min(first, last);
+            const int span = std::max(first, last) - low;
+            __m256i texels;
+            if (span < 8 && low + 8 <= sampler.width) {
+                const __m256i offset = _mm256_sub_epi32(column, _mm256_set1_epi32(low));
+                texels = _mm256_permutevar8x32_epi32(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texelRow + low)), offset);
+            } else if (span < 16 && low + 16 <= sampler.width) {
+                const __m256i offset = _mm256_sub_epi32(column, _mm256_set1_epi32(low));
+                const __m256i near = _mm256_permutevar8x32_epi32(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texelRow + low)), offset);
+                const __m256i far = _mm256_permutevar8x32_epi32(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texelRow + low + 8)),
+                    offset);
+                texels = _mm256_blendv_epi8(near, far, _mm256_cmpgt_epi32(offset, seven));
+            } else {
+                texels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(texelRow), column, 4);
+            }
+            blendEight<false>(dst + i, texels, tint16, tinted, __m256i());
+            evenU = _mm256_add_epi64(evenU, eightU);
+            oddU = _mm256_add_epi64(oddU, eightU);
+        }
+    }
+    for (; i + 8 <= count; i += 8) {
+        const __m256i column = wholeParts(evenU, oddU);
+        const __m256i row = wholeParts(evenV, oddV);
+        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(row, pitch), column);
+        blendEight<false>(dst + i, _mm256_i32gather_epi32(pixels, index, 4), tint16, tinted,
+                          __m256i());
+        evenU = _mm256_add_epi64(evenU, eightU);
+        oddU = _mm256_add_epi64(oddU, eightU);
+        evenV = _mm256_add_epi64(evenV, eightV);
+        oddV = _mm256_add_epi64(oddV, eightV);
+    }
+    if (i < count) {
+        // Lanes below the rest; the others neither read the picture nor touch the frame.
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i),
+                                                _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i column = wholeParts(evenU, oddU);
+        const __m256i row = wholeParts(evenV, oddV);
+        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(row, pitch), column);
+        const __m256i texels =
+            _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), pixels, index, mask, 4);
+        blendEight<true>(dst + i, texels, tint16, tinted, mask);
+    }
+}
+#endif
+
+void blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,
+              bool tinted) {
+#if defined(HAMCAGE_RASTER_AVX2)
+    if (hasAvx2()) {
+        const int done = blendRowAvx2(dst, src, count, tint, tinted);
+        dst += done;
+        src += done;
+        count -= done;
+    }
+#endif
+    blendRowNarrow(dst, src, count, tint, tinted);
+}
 
 // One row of a textured triangle with one colour. Samples are clamped to the texels the
 // triangle may show only when the row's first or last one falls outside them (they are
@@ -322,6 +515,12 @@ void drawTexturedRow(std::uint32_t* dst, int count, const Sampler& sampler, std:
     const std::int64_t lastV = tv + stepV * (count - 1);
     const bool clamp = !sampler.isInside(tu, tv) || !sampler.isInside(lastU, lastV);
     const bool tinted = !colour.isWhite();
+#if defined(HAMCAGE_RASTER_AVX2)
+    if (!clamp && hasAvx2()) {
+        drawTexturedRowAvx2(dst, count, sampler, tu, tv, stepU, stepV, colour, tinted);
+        return;
+    }
+#endif
     alignas(16) std::uint32_t texels[kChunk];
     for (int done = 0; done < count; done += kChunk) {
         const int n = std::min(kChunk, count - done);
@@ -476,6 +675,7 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
         }
         sampler.pixels = static_cast<const std::uint32_t*>(texture->pixels);
         sampler.pitch = texture->pitch / 4;
+        sampler.width = texture->w;
         sampler.u = gradientOf(x, y, u);
         sampler.v = gradientOf(x, y, v);
         if (n == 4) {
@@ -567,8 +767,8 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
             fillRow(dst, count, colour);
             continue;
         }
-        const auto tu = static_cast<std::int64_t>(std::floor(sampler.u.at(cx, cy) * kTexelOne));
-        const auto tv = static_cast<std::int64_t>(std::floor(sampler.v.at(cx, cy) * kTexelOne));
+        const std::int64_t tu = floorToInteger(sampler.u.at(cx, cy) * kTexelOne);
+        const std::int64_t tv = floorToInteger(sampler.v.at(cx, cy) * kTexelOne);
         drawTexturedRow(dst, count, sampler, tu, tv, stepU, stepV, colour);
     }
     return true;

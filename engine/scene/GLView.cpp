@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
+#include "engine/scene/InputObserver.h"
 #include "engine/scene/Touch.h"
 
 namespace engine {
@@ -119,6 +120,9 @@ void GLView::handleTouchCancelled(int id, float frameX, float frameY) {
 }
 
 void GLView::dispatchTouch(EventTouch::EventCode code, int id, const Vec2& designPoint) {
+    if (InputObserver* observer = InputObserver::getObserver()) {
+        observer->onTouch(code, id, designPoint);
+    }
     RefPtr<Touch> touch;
     if (code == EventTouch::EventCode::BEGAN) {
         touch = Touch::create(id, designPoint);
@@ -139,6 +143,9 @@ void GLView::dispatchTouch(EventTouch::EventCode code, int id, const Vec2& desig
 }
 
 void GLView::dispatchKey(EventKeyboard::KeyCode key, bool pressed) {
+    if (InputObserver* observer = InputObserver::getObserver()) {
+        observer->onKey(key, pressed);
+    }
     EventKeyboard event(key, pressed);
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/TextInput.h"
 
+#include "engine/scene/InputObserver.h"
 #include "engine/scene/TextInputReceiver.h"
 
 namespace engine {
@@ -39,6 +40,9 @@ bool TextInput::insertText(const std::string& text) {
     if (!focused_) {
         return false;
     }
+    if (InputObserver* observer = InputObserver::getObserver()) {
+        observer->onText(text);
+    }
     focused_->insertText(text);
     return true;
 }
@@ -47,6 +51,9 @@ bool TextInput::deleteBackward() {
     if (!focused_) {
         return false;
     }
+    if (InputObserver* observer = InputObserver::getObserver()) {
+        observer->onBackspace();
+    }
     focused_->deleteBackward();
     return true;
 }
@@ -54,6 +61,9 @@ bool TextInput::deleteBackward() {
 bool TextInput::pressReturn() {
     if (!focused_) {
         return false;
+    }
+    if (InputObserver* observer = InputObserver::getObserver()) {
+        observer->onReturn();
     }
     focused_->returnPressed();
     return true;

@@ -24,11 +24,11 @@ const char* const kSearchPaths[] = {"ja/res", "studio", "fonts", "Sound"};
 }  // namespace
 
 bool AppDelegate::applicationDidFinishLaunching() {
-    srand48(randomSeed_ ? *randomSeed_ : static_cast<long>(engine::Clock::now()));
-    if (randomSeed_) {
-        // The lottery draws from the engine's source; a given seed makes its draws repeatable too.
-        engine::Random::seed(static_cast<std::uint64_t>(*randomSeed_));
+    if (!randomSeed_) {
+        randomSeed_ = static_cast<long>(engine::Clock::now());
     }
+    srand48(*randomSeed_);
+    engine::Random::seed(static_cast<std::uint64_t>(*randomSeed_));
     AppScreens::registerAll();
 
     engine::Director* director = engine::Director::getInstance();

@@ -24,8 +24,11 @@ public:
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 
-    // A fixed seed for srand48 instead of the current time (repeatable runs).
+    // A fixed seed instead of the current time for srand48 and the engine's uniform source
+    // (repeatable runs).
     void setRandomSeed(long seed) { randomSeed_ = seed; }
+    // The seed the launch used (set, or the time of the launch); 0 before it.
+    long getRandomSeed() const { return randomSeed_.value_or(0); }
 
 private:
     void addSearchPaths();

@@ -56,6 +56,8 @@ void AppScreens::registerAll() {
     navigator->registerPending(SCREEN_NAME_ACTION_LIST, "ActionListScene::createScene(id)");
 
     NativeEntries::setChangeLodingScene(&changeLodingScene);
+    // The editor keeps its own copy of the tutorial state while the tutorial runs inside it.
+    TutorialManager::getInstance()->setStateWriter(&LayoutScene::setTutorialState);
     // The petting tour runs in the tutorial, above the popups: the petting view calls it here.
     FureaiPopup::setTutorialStep([] { TutorialManager::getInstance()->runNextFureaiTutorial(); });
 }

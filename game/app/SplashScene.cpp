@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "engine/render/ArmatureDataManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -109,6 +110,8 @@ void SplashScene::nextScene(float) {
 }
 
 void SplashScene::resetUnfinishedTutorial() {
+    // Starting afresh is one action: a crash half way leaves the old progress whole.
+    engine::SettingsTransaction action;
     engine::SettingsStore* store = engine::SettingsStore::getInstance();
     store->setIntegerForKey(TutorialState::kStateKey, 0);
     store->setBoolForKey(TutorialState::kFureaiFinishedKey, false);

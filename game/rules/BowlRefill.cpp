@@ -1,6 +1,7 @@
 #include "game/rules/BowlRefill.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "game/data/DataTable.h"
 #include "game/sim/HamController.h"
 #include "game/user/UserData.h"
@@ -18,6 +19,10 @@ bool BowlRefill::fillFood(int positionId, int itemNo) {
                     itemNo, positionId);
         return false;
     }
+    // One action: the bowl, the piece it takes, the thanks of the visits it ends and the
+    // bowl's position all reach the store, or none of them. The position is written too, so
+    // that the ended visits cannot run on (and pay again) after a restart.
+    engine::SettingsTransaction refill;
     user->setFoodItemNo(position->page, itemNo);
     user->setFoodStatus(position->page, food->eatTime, true);
     user->addPossessingItemNum(itemNo, -1);
@@ -25,5 +30,6 @@ bool BowlRefill::fillFood(int positionId, int itemNo) {
     user->saveThanksHamsterDataList();
     mapping->itemNo = itemNo;
     mapping->resetActionNo();
-    return true;
+    user->saveObjectMappingData();
+    return refill.commit();
 }

@@ -62,9 +62,11 @@ bool ItemPurchase::buy(int itemNo, int count, int total, bool isNormalCoin) {
                     itemNo, count, total, isNormalCoin ? "free" : "charge");
         return false;
     }
+    // The seeds paid and the pieces received reach the store together.
+    engine::SettingsTransaction sale;
     pay(isNormalCoin, total);
     UserData::getInstance()->addPossessingItemNum(itemNo, count);
-    return true;
+    return sale.commit();
 }
 
 void ItemPurchase::pay(bool isNormalCoin, int total) {
@@ -87,10 +89,10 @@ bool ItemPurchase::creditCoinPack(const std::string& productId) {
                     productId.c_str());
         return false;
     }
-    engine::SettingsTransaction action;
+    engine::SettingsTransaction credit;
     UserData::getInstance()->addBuyCount(pack->packNo);
     UserData::getInstance()->addChargeCoinNum(pack->goldCoins, true);
-    return true;
+    return credit.commit();
 }
 
 const MasterItemData* ItemPurchase::findExchangePack(const MasterItemData& wanted) {
@@ -123,7 +125,7 @@ bool ItemPurchase::exchange(int itemNo, int count, int total, bool isNormalCoin)
         return false;
     }
     const int received = getExchangeYield(itemNo, count, isNormalCoin);
-    engine::SettingsTransaction action;
+    engine::SettingsTransaction exchange;
     pay(isNormalCoin, total);
     UserData* user = UserData::getInstance();
     if (isNormalCoin) {
@@ -131,5 +133,5 @@ bool ItemPurchase::exchange(int itemNo, int count, int total, bool isNormalCoin)
     } else {
         user->addFreeCoinNum(received, true);
     }
-    return true;
+    return exchange.commit();
 }

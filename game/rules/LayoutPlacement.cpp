@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "game/data/DataTable.h"
 #include "game/rules/LayoutReports.h"
 #include "game/sim/HamController.h"
@@ -115,6 +116,7 @@ void LayoutPlacement::endVisit(ObjectMappingData* record) {
 }
 
 void LayoutPlacement::clearRelatedPositions(const ObjectPositionData& position) {
+    engine::SettingsTransaction action;
     UserData* user = UserData::getInstance();
     for (int positionId : relatedPositions(position)) {
         ObjectMappingData* related = user->getObjectMappingData(positionId);
@@ -133,6 +135,7 @@ void LayoutPlacement::placeToy(ObjectMappingData* record, int itemNo) {
     if (!record) {
         return;
     }
+    engine::SettingsTransaction action;
     endVisit(record);
     record->itemNo = itemNo;
     record->resetActionNo();
@@ -151,6 +154,8 @@ void LayoutPlacement::setFood(ObjectMappingData* record, int itemNo) {
         return;
     }
     LayoutReports::sendFoodSet(itemName(itemNo));
+    // The bowl, the piece it takes and the thanks of the visit it ends, together.
+    engine::SettingsTransaction action;
     UserData* user = UserData::getInstance();
     user->setFoodItemNo(position->page, itemNo);
     user->setFoodStatus(position->page, food->eatTime, true);
@@ -166,6 +171,7 @@ void LayoutPlacement::removeToy(ObjectMappingData* record) {
     if (!item || item->kind != ITEM_KIND_OBJECT) {
         return;
     }
+    engine::SettingsTransaction action;
     endVisit(record);
     record->itemNo = 0;
     record->resetActionNo();

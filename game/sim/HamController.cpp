@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 
 #include "engine/base/Clock.h"
 #include "engine/platform/SettingsStore.h"
@@ -25,26 +26,30 @@ bool isTableHamsterId(int hamsterId) {
     return hamsterId >= 1 && hamsterId <= HamController::BUSY_TABLE_SIZE;
 }
 
+// Marks every hamster of the actions of one mapping (none when its first action is 0).
+void markBusy(const std::vector<int>& actions, BusyTable& busy) {
+    if (actions.empty() || actions.front() == 0) {
+        return;
+    }
+    const DataTable* data = DataTable::getInstance();
+    for (int actionId : actions) {
+        const ActionData* action = data->getActionData(actionId);
+        if (!action) {
+            continue;
+        }
+        for (int hamsterId : action->hamsters) {
+            if (isTableHamsterId(hamsterId)) {
+                busy[static_cast<size_t>(hamsterId - 1)] = true;
+            }
+        }
+    }
+}
+
 // Every hamster taking part in an action somewhere in the cage.
 BusyTable collectBusyHamsters() {
     BusyTable busy{};
-    const DataTable* data = DataTable::getInstance();
-    for (const auto& entry : UserData::getInstance()->getObjectMappingData()) {
-        const ObjectMappingData* mapping = entry.second;
-        if (mapping->actions.empty() || mapping->actions.front() == 0) {
-            continue;
-        }
-        for (int actionId : mapping->actions) {
-            const ActionData* action = data->getActionData(actionId);
-            if (!action) {
-                continue;
-            }
-            for (int hamsterId : action->hamsters) {
-                if (isTableHamsterId(hamsterId)) {
-                    busy[static_cast<size_t>(hamsterId - 1)] = true;
-                }
-            }
-        }
+    for (const auto& entry : UserData::getInstance()->objectMappings()) {
+        markBusy(entry.second->actions, busy);
     }
     return busy;
 }
@@ -67,19 +72,85 @@ bool isActionQualified(const ActionData& action, const BusyTable& busy) {
     return true;
 }
 
-std::vector<int> sortedPriorityGroups(const std::vector<int>& candidates) {
-    const DataTable* data = DataTable::getInstance();
+// What a row of an action table offers: the candidates that name an action, in file order,
+// and their priority groups, ascending.
+struct Candidates {
+    std::vector<const ActionData*> actions;
     std::vector<int> groups;
-    for (int actionId : candidates) {
-        const ActionData* action = actionId > 0 ? data->getActionData(actionId) : nullptr;
-        if (action) {
-            groups.push_back(action->priorityGroup);
+};
+
+Candidates candidatesOf(const ActionTableData& row) {
+    const DataTable* data = DataTable::getInstance();
+    Candidates candidates;
+    candidates.actions.reserve(row.actions.size());
+    for (int actionId : row.actions) {
+        if (const ActionData* action = actionId > 0 ? data->getActionData(actionId) : nullptr) {
+            candidates.actions.push_back(action);
+            candidates.groups.push_back(action->priorityGroup);
         }
     }
+    std::vector<int>& groups = candidates.groups;
     std::sort(groups.begin(), groups.end());
     groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
-    return groups;
+    return candidates;
 }
+
+// What a catch-up run looks up again and again, kept while it lasts: the busy table, counted
+// again only after an action ended somewhere (the idle positions of one step mostly find it
+// unchanged), and the candidates of each action-table row. Only the run's own functions change
+// actions while it lasts (one thread, not re-entrant); the master data does not change.
+class CatchUpCache {
+public:
+    CatchUpCache() : previous_(active_) { active_ = this; }
+    ~CatchUpCache() { active_ = previous_; }
+    CatchUpCache(const CatchUpCache&) = delete;
+    CatchUpCache& operator=(const CatchUpCache&) = delete;
+
+    static BusyTable busyHamsters() {
+        if (!active_) {
+            return collectBusyHamsters();
+        }
+        if (active_->stale_) {
+            active_->busy_ = collectBusyHamsters();
+            active_->stale_ = false;
+        }
+        return active_->busy_;
+    }
+    // The actions of a mapping ended or were replaced: count again.
+    static void actionsChanged() {
+        if (active_) {
+            active_->stale_ = true;
+        }
+    }
+    // Actions started where none ran: their hamsters join the table.
+    static void actionsStarted(const std::vector<int>& actions) {
+        if (active_ && !active_->stale_) {
+            markBusy(actions, active_->busy_);
+        }
+    }
+    // The row's candidates; outside a run they are made into `scratch`.
+    static const Candidates& candidates(const ActionTableData& row, Candidates& scratch) {
+        if (!active_) {
+            scratch = candidatesOf(row);
+            return scratch;
+        }
+        const auto [found, added] = active_->rows_.try_emplace(&row);
+        if (added) {
+            found->second = candidatesOf(row);
+        }
+        return found->second;
+    }
+
+private:
+    // Per thread: a selection on another thread never sees this run's table.
+    static thread_local CatchUpCache* active_;
+    CatchUpCache* previous_;
+    BusyTable busy_{};
+    bool stale_ = true;
+    std::unordered_map<const ActionTableData*, Candidates> rows_;
+};
+
+thread_local CatchUpCache* CatchUpCache::active_ = nullptr;
 
 int pageOfPosition(int positionId) {
     const ObjectPositionData* position =
@@ -88,27 +159,43 @@ int pageOfPosition(int positionId) {
 }
 
 void startActions(ObjectMappingData* mapping, const std::vector<int>& actions) {
+    const bool wasRunning = !mapping->actions.empty() && mapping->actions.front() != 0;
+    if (wasRunning && mapping->actions != actions) {
+        CatchUpCache::actionsChanged();
+    } else if (!wasRunning) {
+        CatchUpCache::actionsStarted(actions);
+    }
     mapping->actions = actions;
     mapping->timeLeft = actions.front() == 0 ? 0 : HamController::ACTION_DURATION;
 }
 
 // The first step only finishes what ran out; no new actions yet.
 void runFirstStep() {
-    for (const auto& entry : UserData::getInstance()->getObjectMappingData()) {
-        HamController::updateActionExistTimeLeft(HamController::STEP_SECONDS, entry.second);
-        HamController::setThanksHamData(entry.second);
+    for (const auto& entry : UserData::getInstance()->objectMappings()) {
+        HamController::updateActionExistTimeLeft(HamController::STEP_SECONDS, entry.second.get());
+        HamController::setThanksHamData(entry.second.get());
     }
 }
 
-void runLaterStep(const std::string& token) {
+// The mappings of each page, in position order; positions neither come nor go during a run.
+using PageMappings = std::array<std::vector<ObjectMappingData*>, UserData::PAGE_COUNT>;
+
+PageMappings mappingsByPage() {
+    PageMappings pages;
+    for (const auto& entry : UserData::getInstance()->objectMappings()) {
+        const int page = pageOfPosition(entry.second->positionId);
+        if (page >= 0 && page < UserData::PAGE_COUNT) {
+            pages[static_cast<size_t>(page)].push_back(entry.second.get());
+        }
+    }
+    return pages;
+}
+
+void runLaterStep(const std::string& token, const PageMappings& pages) {
     UserData* user = UserData::getInstance();
     for (int page = 0; page < UserData::PAGE_COUNT; ++page) {
         const int food = user->getFoodStatus(page);
-        for (const auto& entry : user->getObjectMappingData()) {
-            ObjectMappingData* mapping = entry.second;
-            if (pageOfPosition(mapping->positionId) != page) {
-                continue;
-            }
+        for (ObjectMappingData* mapping : pages[static_cast<size_t>(page)]) {
             HamController::updateActionExistTimeLeft(HamController::STEP_SECONDS, mapping);
             HamController::setThanksHamData(mapping);
             const bool running = !mapping->actions.empty() && mapping->timeLeft > 0;
@@ -187,6 +274,8 @@ std::string HamController::countThresholdTime(std::time_t& now) {
 }
 
 void HamController::createNewThanksHamData(const std::string& steps) {
+    CatchUpCache cache;
+    const PageMappings pages = mappingsByPage();
     bool firstStep = true;
     for (const std::string& token : splitUtil(steps, ',')) {
         load_progress += 1;
@@ -198,7 +287,7 @@ void HamController::createNewThanksHamData(const std::string& steps) {
             runFirstStep();
             firstStep = false;
         } else {
-            runLaterStep(token);
+            runLaterStep(token, pages);
         }
     }
 }
@@ -229,6 +318,9 @@ void HamController::setThanksHamData(ObjectMappingData* mapping) {
     }
     UserData* user = UserData::getInstance();
     const DataTable* data = DataTable::getInstance();
+    if (!mapping->actions.empty() && mapping->actions.front() != 0) {
+        CatchUpCache::actionsChanged();
+    }
     for (int actionId : mapping->actions) {
         const ActionData* action = actionId != 0 ? data->getActionData(actionId) : nullptr;
         if (!action) {
@@ -247,7 +339,6 @@ void HamController::setThanksHamData(ObjectMappingData* mapping) {
 }
 
 std::vector<int> HamController::selectActionNo(int page, int itemNo, bool isNight) {
-    const BusyTable busy = collectBusyHamsters();
     const UserData* user = UserData::getInstance();
     const DataTable* data = DataTable::getInstance();
 
@@ -259,16 +350,18 @@ std::vector<int> HamController::selectActionNo(int page, int itemNo, bool isNigh
     if (!row) {
         return {0};
     }
+    const BusyTable busy = CatchUpCache::busyHamsters();
 
+    Candidates scratch;
+    const Candidates& candidates = CatchUpCache::candidates(*row, scratch);
     std::vector<int> chosen;
-    for (int group : sortedPriorityGroups(row->actions)) {
-        for (int actionId : row->actions) {
-            const ActionData* action = actionId > 0 ? data->getActionData(actionId) : nullptr;
-            if (!action || action->priorityGroup != group || !isActionQualified(*action, busy)) {
+    for (int group : candidates.groups) {
+        for (const ActionData* action : candidates.actions) {
+            if (action->priorityGroup != group || !isActionQualified(*action, busy)) {
                 continue;
             }
             if (lrand48() % 100 < action->probability) {
-                chosen.push_back(actionId);
+                chosen.push_back(action->actionId);
             }
         }
         if (!chosen.empty()) {
@@ -282,11 +375,12 @@ std::vector<int> HamController::selectActionNo(int page, int itemNo, bool isNigh
 }
 
 void HamController::updateObjectMappingData() {
+    CatchUpCache cache;
     UserData* user = UserData::getInstance();
     const bool night = user->isNight();
-    for (const auto& entry : user->getObjectMappingData()) {
+    for (const auto& entry : user->objectMappings()) {
         load_progress += 1;
-        ObjectMappingData* mapping = entry.second;
+        ObjectMappingData* mapping = entry.second.get();
         const int positionPage = pageOfPosition(mapping->positionId);
         for (int page = 0; page < UserData::PAGE_COUNT && page <= user->getExtentionPages();
              ++page) {

@@ -1,22 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Vec2.h"
+#include "engine/scene/Layer.h"
 #include "game/util/TutorialState.h"
 
-namespace engine {
-class Node;
-}
+class TutorialPopup;
 
-// Runs the main tutorial script and the short petting script. The screens call it at their
-// fixed moments; it reaches into them only through the node tags they fix and the navigator.
-// The stored checkpoint and the finished check are TutorialState's.
+// Runs the main tutorial script (59 steps from the first start to the end present) and the
+// short petting script of the first petting after it. The screens call it at their fixed
+// moments; it reaches into them only through the node tags they fix and the navigator. The
+// stored checkpoint and the finished check are TutorialState's.
 //
-// The scripts have no steps yet: every call below is a no-op that writes one log line naming
-// itself (removePointing, asked on every tab press, only its first time), so the screens'
-// calls stay in place for the steps to fill in.
-class TutorialManager {
+// It is a layer that is never put on a scene: it marks itself running so that its per-frame
+// update fires, and each frame carries out at most one advance (main first, else petting),
+// however many calls asked for one.
+class TutorialManager : public engine::Layer {
 public:
     static TutorialManager* getInstance();
 
@@ -27,6 +28,11 @@ public:
     void runNextTutorial();
     // The running scene waits `seconds`, then runNextTutorial().
     void createWait(float seconds);
+    // The hamster the script photographs: the first hamster of the tutorial's action.
+    int getTutorialHamId() const;
+    // Where the stored checkpoints go: the layout editor keeps a copy of the state (it
+    // registers its setter); without one they go to the store only.
+    void setStateWriter(std::function<void(int)> writer) { stateWriter_ = std::move(writer); }
 
     // --- Petting script ---------------------------------------------------------------------
     // Advances the petting script on the next frame.
@@ -35,8 +41,10 @@ public:
     void createTutorialFureaiTap(engine::Node* screen);
 
     // --- Overlays and pointers --------------------------------------------------------------
+    void showTutorialPopup(int popupNo);
+    void showFureaiTutorialPopup(int popupNo);
     // The explanation overlay on the running scene; null while none is shown.
-    engine::Node* getNowPopup() const;
+    TutorialPopup* getNowPopup() const;
     // Where the touch last begun on the overlay was; false while no overlay is shown.
     bool getNowTouchLocation(engine::Vec2& location) const;
     void removePopup();
@@ -45,10 +53,41 @@ public:
     // A pointer on `button` (the hamster list's album button of the tutorial hamster).
     void createAlbumBtnPointing(engine::Node* button);
 
-    // The calls that log once remember that they did; tests start afresh.
-    void resetLogOnce();
+    // --- State ------------------------------------------------------------------------------
+    int getMainStep() const { return mainStep_; }
+    int getFureaiStep() const { return fureaiStep_; }
+    int getNowPopupNo() const { return popupNo_; }
+    // Both scripts back to their start with nothing pending (a new game; tests).
+    void reset();
+
+    void update(float delta) override;
 
 private:
+    struct Step;
+
     TutorialManager() = default;
-    void notRunYet(const std::string& call, bool once = false) const;
+    void ensureRunning();
+    void nextTutorial();
+    void runTutorial();
+    void onCleanUpViews();
+    void nextFureaiTutorial();
+    void runFureaiTutorial();
+    void onCleanUpFureaiViews();
+    void storeState(int state);
+    void createCameraResultWait();
+    void createStrokeHand();
+    void changeToNewCage();
+    void endTutorial();
+    void addTutorialPresentCoin();
+    void endFureaiTutorial();
+    void keepOverlayBehindPopups();
+    static const Step* mainStepAt(int step);
+    static const Step* fureaiStepAt(int step);
+
+    int mainStep_ = 0;
+    int fureaiStep_ = 0;
+    int popupNo_ = -1;
+    bool advanceMain_ = false;
+    bool advanceFureai_ = false;
+    std::function<void(int)> stateWriter_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
 #include "game/util/TimeUtil.h"
@@ -31,6 +32,8 @@ void lowerFriendlinessForMissedDays(int days) {
 int TimeManager::getMonth() { return engine::Clock::localTime(engine::Clock::now()).tm_mon + 1; }
 
 void TimeManager::updateDays() {
+    // The day's counters, resets and friendliness losses are one action.
+    engine::SettingsTransaction action;
     engine::SettingsStore* store = engine::SettingsStore::getInstance();
     const std::string now = getLocalTime();
     const __time_st nowSt = parseTimeSt(now);

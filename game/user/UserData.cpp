@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "game/data/DataTable.h"
 #include "game/platform/TrackingController.h"
 #include "game/user/UserDataKeys.h"
@@ -111,11 +112,11 @@ UserData* UserData::getInstance() {
 
 void UserData::destroyInstance() { instanceSlot().reset(); }
 
-bool UserData::hasInstance() {
-    return instanceSlot() != nullptr;
-}
+bool UserData::hasInstance() { return instanceSlot() != nullptr; }
 
 void UserData::load() {
+    // A first run writes its starting collections as one action.
+    engine::SettingsTransaction action;
     loadScalars();
     clearRecords();
     loadObjectMappingData();
@@ -131,6 +132,7 @@ void UserData::load() {
 }
 
 void UserData::resetAllUserData() {
+    engine::SettingsTransaction action;
     clearRecords();
     engine::SettingsStore* settings = store();
     settings->setBoolForKey(UserDataKeys::IS_CHANGE_NOON_NIGHT, false);
@@ -389,6 +391,8 @@ const ThanksHamsterData* UserData::getThanksHamsterData(int index) const {
 
 void UserData::addThanksHamsterData(int hamsterId, int itemNo, bool isNormalCoin, int coins,
                                     bool save) {
+    // A full list pays its oldest gift out: the seeds and the list are written together.
+    engine::SettingsTransaction action;
     thanksList_.push_back(ThanksHamsterData::create(hamsterId, itemNo, isNormalCoin, coins));
     if (getThanksHamsterDataCount() > THANKS_LIST_MAX) {
         // The list is full: the oldest gift is paid out rather than dropped.
@@ -404,6 +408,8 @@ void UserData::obtainThanksCoin(int index, bool save) {
     if (!thanks) {
         return;
     }
+    // The seeds and the shortened list, together: a gift is paid exactly once.
+    engine::SettingsTransaction action;
     if (thanks->isNormalCoin) {
         addFreeCoinNum(thanks->coins, save);
     } else {
@@ -422,6 +428,7 @@ void UserData::removeThanksHamsterData(int index, bool save) {
 }
 
 void UserData::obtainAllThanksCoin() {
+    engine::SettingsTransaction action;
     for (const auto& thanks : thanksList_) {
         if (thanks->isNormalCoin) {
             addFreeCoinNum(thanks->coins, false);
@@ -667,6 +674,7 @@ bool UserData::getHamsterActionDataListStatusNewHam(int hamsterId) const {
 }
 
 void UserData::setHamsterActionDataListStatus(int entryId, bool seen) {
+    engine::SettingsTransaction action;
     std::unique_ptr<HamsterActionDataListStatus>& status = actionListStatus_[entryId];
     if (!status) {
         status = HamsterActionDataListStatus::create(entryId);

@@ -69,6 +69,10 @@ public:
 
     // Object mappings: the copy shares its records with the store.
     std::map<int, ObjectMappingData*> getObjectMappingData() const;
+    // The records themselves, in position order, for walks that must not pay for a copy.
+    const std::map<int, std::unique_ptr<ObjectMappingData>>& objectMappings() const {
+        return objectMappings_;
+    }
     ObjectMappingData* getObjectMappingData(int positionId) const;
     void saveObjectMappingData();
     int getEstablishObjectNum(int itemNo, const std::map<int, ObjectMappingData*>& mappings) const;

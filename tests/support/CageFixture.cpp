@@ -285,7 +285,7 @@ void CageFixture::SetUp() {
     Config::destroyInstance();
     AdManager::getInstance()->resetCounts();
     NotYetBuilt::resetLogOnce();
-    TutorialManager::getInstance()->resetLogOnce();
+    TutorialManager::getInstance()->reset();
     auto view = engine::GLView::createWithFrameSize("test", engine::Size(kWidth, kHeight));
     view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
     director->setOpenGLView(view);
@@ -399,6 +399,13 @@ void CageFixture::importSave(const std::string& json) {
     ASSERT_TRUE(parseSaveImport(json, entries, error)) << error;
     ASSERT_TRUE(settings()->writeEntries(entries));
     rebuildUserData();
+    // Another save is another game: the tutorial's scripts start over.
+    TutorialManager::getInstance()->reset();
+}
+
+void CageFixture::dropTutorialOverlay() {
+    driver_->step();
+    TutorialManager::getInstance()->removePopup();
 }
 
 void CageFixture::importCage(int extentionPages, const std::string& mappings,

@@ -86,6 +86,9 @@ protected:
     int logCount(const std::string& text) const;
     void clearLog() { logLines_.clear(); }
     void setTutorialState(int state) const;
+    // Runs the frame in which the tutorial shows its next step and takes its overlay away, so
+    // that taps meet the screen's own tutorial gates (tests of those gates outside the script).
+    void dropTutorialOverlay();
     // The remote configuration document (the ad switches live there).
     void useConfig(const std::string& json) const;
     std::string screenshotPath(const std::string& name) const;

@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
+#include "desktop/SaveCommand.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/user/UserData.h"
 
@@ -74,6 +76,31 @@ Outcome runKilledAfterCommit(int commit, const std::function<void()>& action) {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == kFinishedCode ? Outcome::FINISHED
                                                                      : Outcome::FAILED;
+}
+
+int runInChild(const std::function<int()>& body) {
+    closeStore();
+    const pid_t child = fork();
+    if (child < 0) {
+        return -1;
+    }
+    if (child == 0) {
+        const int code = body();
+        closeStore();
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string exportOpenStore(const std::string& without) {
+    std::vector<engine::SettingsStore::Entry> entries =
+        engine::SettingsStore::getInstance()->allEntries();
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&without](const auto& entry) { return entry.key == without; }),
+                  entries.end());
+    return exportSaveJson(entries);
 }
 
 void saveFiles(const std::string& storePath, const std::string& copyPath) {

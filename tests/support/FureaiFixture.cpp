@@ -28,8 +28,8 @@ constexpr const char* kHeartArmatureFile = "/ja/res/anim/HeartAnime/HeartAnime.E
 
 // The folders of the built tree the petting view draws from; the rest of the tree (its master
 // data above all) stays out of the tests' search paths.
-const char* const kBuiltFolders[] = {"Popup/fureai", "Common", "Hamster/fureai",
-                                     "Sns",          "Movie",  "anim/HeartAnime"};
+const char* const kBuiltFolders[] = {"Popup/fureai", "Common",          "Hamster/fureai", "Sns",
+                                     "Movie",        "anim/HeartAnime", "Tutorial"};
 
 // A name for what the built folders hold now: their files' sizes and times, so that pictures
 // drawn anew are copied anew.

@@ -11,9 +11,9 @@ class FureaiHamSelectPopup;
 
 // CageFixture with what petting needs: petting rows for hamsters 5 and 10 (threshold 0 and 50;
 // greeting balloon 0 "Hello", random balloons 1-3 "One" "Two" "Three", after-petting balloon 3
-// "Thanks"; hamster 5 reacts only with the jump), the petting pictures, the heart armature and
-// the sharing files of the built asset tree (copied aside), the petting messages, and a remote
-// configuration pricing the end of a wait at 3 gold seeds with one post text per network.
+// "Thanks"; hamster 5 reacts only with the jump), the petting and tutorial pictures, the heart
+// armature and the sharing files of the built asset tree (copied aside), the petting messages, and
+// a remote configuration pricing the end of a wait at 3 gold seeds with one post text per network.
 class FureaiFixture : public CageFixture {
 protected:
     static constexpr int kWaitPrice = 3;

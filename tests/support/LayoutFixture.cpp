@@ -60,7 +60,7 @@ const std::string& pictureDirectory() {
         const fs::path from = fs::path(BuiltAssets::root()) / "ja/res";
         const fs::path to = fs::path(pattern) / "ja/res";
         std::error_code error;
-        for (const char* folder : {"Layout", "Shop", "Common", "Item"}) {
+        for (const char* folder : {"Layout", "Shop", "Common", "Item", "Tutorial"}) {
             fs::create_directories(to / folder, error);
             for (const auto& entry : fs::directory_iterator(from / folder, error)) {
                 if (entry.is_regular_file()) {

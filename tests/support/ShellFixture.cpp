@@ -21,6 +21,7 @@
 #include "game/popup/PopupManager.h"
 #include "game/util/CSCacheManager.h"
 #include "game/util/Localization.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/util/TutorialState.h"
 
 namespace {
@@ -125,11 +126,17 @@ void ShellFixture::SetUp() {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     PopupManager::destroyInstance();
+    TutorialManager::getInstance()->reset();
     auto view = engine::GLView::createWithFrameSize("test", engine::Size(kWidth, kHeight));
     view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
     director->setOpenGLView(view);
     driver_ = std::make_unique<engine::HeadlessDriver>(engine::Size(kWidth, kHeight), START_TIME);
     engine::FileUtils::getInstance()->setSearchPaths({sharedPictureDirectory()});
+}
+
+void ShellFixture::dropTutorialOverlay() {
+    driver_->step();
+    TutorialManager::getInstance()->removePopup();
 }
 
 void ShellFixture::TearDown() {

@@ -43,6 +43,9 @@ protected:
     bool runFramesUntil(const std::function<bool()>& condition, double seconds = kHangSeconds);
     const std::vector<std::string>& logLines() const { return logLines_; }
     void setTutorialState(int state) const;
+    // Runs the frame in which the tutorial shows its next step and takes its overlay away, so
+    // that taps meet the screen's own tutorial gates (tests of those gates outside the script).
+    void dropTutorialOverlay();
 
 private:
     std::unique_ptr<engine::HeadlessDriver> driver_;

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -260,6 +261,78 @@ TEST(SoftwareRasterizerTest, DrawsNothingOutsideTheClipOrFromBadInput) {
     const SDL_Vertex far[3] = {vertex(NAN, 0), vertex(1e30f, 5), vertex(5, 5)};
     rasterizer.drawTriangles(nullptr, far, 3, quad, 3);
     EXPECT_EQ(untouched.pixels(), std::vector<std::uint32_t>(400, kOpaqueBlack));
+}
+
+}  // namespace
+
+namespace {
+
+// FNV-1a over the pixels.
+std::uint64_t hashOf(Picture& picture) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (std::uint32_t pixel : picture.pixels()) {
+        for (int byte = 0; byte < 4; ++byte) {
+            hash = (hash ^ ((pixel >> (8 * byte)) & 0xFFu)) * 1099511628211ull;
+        }
+    }
+    return hash;
+}
+
+// A frame of many sprite quads, upright and turned, scaled, tinted, faded, partly off the frame
+// and clipped, over pictures with soft edges and transparent corners: the faster inner loops
+// must draw exactly the pixels the first, plain ones drew (whose frame this hash is).
+TEST(SoftwareRasterizerTest, AFrameOfManySpritesKeepsItsPixels) {
+    Picture texture(37, 29);
+    for (int row = 0; row < 29; ++row) {
+        for (int x = 0; x < 37; ++x) {
+            const double distance = std::hypot(x - 18.0, row - 14.0);
+            const auto alpha =
+                static_cast<std::uint32_t>(std::clamp(255.0 * (15.5 - distance) / 3.0, 0.0, 255.0));
+            texture.at(x, row) = (alpha << 24) | (static_cast<std::uint32_t>(x * 7) << 16) |
+                                 (static_cast<std::uint32_t>(row * 9) << 8) |
+                                 static_cast<std::uint32_t>((x * row) & 0xFF);
+        }
+    }
+    Picture frame(203, 157, 0xFF102030u);
+    SoftwareRasterizer rasterizer;
+    const SDL_Rect clip{3, 2, 190, 150};
+    rasterizer.setTarget(frame.surface, &clip);
+    std::mt19937 random(2024);
+    std::uniform_real_distribution<float> x(-20.0f, 220.0f), y(-20.0f, 175.0f), angle(0.0f, 6.3f),
+        scale(0.3f, 3.5f);
+    std::uniform_int_distribution<int> channel(0, 255), kind(0, 3);
+    for (int sprite = 0; sprite < 400; ++sprite) {
+        const float cx = x(random), cy = y(random), s = scale(random);
+        const float a = kind(random) == 0 ? angle(random) : 0.0f;  // a quarter turned
+        const float w = 18.5f * s, h = 14.5f * s;
+        const float c = std::cos(a), n = std::sin(a);
+        const float lx[4] = {-w, w, w, -w};
+        const float ly[4] = {h, h, -h, -h};
+        const float tu[4] = {0, 1, 1, 0};
+        const float tv[4] = {1, 1, 0, 0};
+        SDL_Color tint{255, 255, 255, 255};
+        const int look = kind(random);
+        if (look == 1) {
+            tint.a = static_cast<Uint8>(channel(random));
+        } else if (look == 2) {
+            tint =
+                SDL_Color{static_cast<Uint8>(channel(random)), static_cast<Uint8>(channel(random)),
+                          static_cast<Uint8>(channel(random)), static_cast<Uint8>(channel(random))};
+        }
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) {
+            v[i] =
+                vertex(cx + lx[i] * c - ly[i] * n, cy + lx[i] * n + ly[i] * c, tint, tu[i], tv[i]);
+        }
+        const int quad[6] = {0, 1, 2, 0, 2, 3};
+        rasterizer.drawTriangles(sprite % 9 == 0 ? nullptr : texture.surface, v, 4, quad, 6);
+    }
+    int drawn = 0;
+    for (std::uint32_t pixel : frame.pixels()) {
+        drawn += pixel != 0xFF102030u ? 1 : 0;
+    }
+    EXPECT_GT(drawn, 157 * 203 / 2);
+    EXPECT_EQ(hashOf(frame), 0xc3b3ef457159b16eull) << std::hex << hashOf(frame);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <set>
 #include <sstream>
@@ -91,6 +92,27 @@ TEST_P(TranslatedTablesTest, TheLanguageHasItsOwnTablesWithEveryCharacterInItsFo
                           << static_cast<unsigned>(point) << ", which " << path << " lacks";
         }
     }
+}
+
+// The configuration the game falls back to is the language's own too (the review request and
+// the social posts come from it), with the same members as the Japanese one.
+TEST_P(TranslatedTablesTest, TheBundledConfigurationSpeaksTheLanguage) {
+    BuiltAssets assets(GetParam());
+    const std::string path = LocalizedRes("Data/app.conf");
+    EXPECT_EQ(path, std::string(GetParam()) + "/res/Data/app.conf");
+    rapidjson::Document own;
+    own.Parse(engine::FileUtils::getInstance()->getStringFromFile(path).c_str());
+    rapidjson::Document japanese;
+    japanese.Parse(BuiltAssets::read("ja/res/Data/app.conf").c_str());
+    ASSERT_TRUE(own.IsObject() && japanese.IsObject()) << path;
+    EXPECT_EQ(own.MemberCount(), japanese.MemberCount());
+    ASSERT_TRUE(own.HasMember("review") && own["review"].IsObject());
+    const rapidjson::Value& reviewMember = own["review"];
+    ASSERT_TRUE(reviewMember.HasMember("review_string") &&
+                reviewMember["review_string"].IsString());
+    const std::string review = reviewMember["review_string"].GetString();
+    const bool japaneseText = review.find("ありがとう") != std::string::npos;
+    EXPECT_EQ(japaneseText, std::string(GetParam()) == "ja") << review;
 }
 
 // The name of the item that draws widest in the language's font.

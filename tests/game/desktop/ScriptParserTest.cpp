@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"move -5 2", Kind::MOVE, 0, 0, -5, 2, 0, 0, ""},
                       GoodLine{"up 3 4 # lift", Kind::UP, 0, 0, 3, 4, 0, 0, ""},
                       GoodLine{"key back", Kind::KEY_BACK, 0, 0, 0, 0, 0, 0, ""},
+                      GoodLine{"key backspace", Kind::KEY_BACKSPACE, 0, 0, 0, 0, 0, 0, ""},
+                      GoodLine{"key return", Kind::KEY_RETURN, 0, 0, 0, 0, 0, 0, ""},
                       GoodLine{"clock +604800", Kind::CLOCK_ADVANCE, 0, 604800, 0, 0, 0, 0, ""},
                       GoodLine{"clock 1500000000", Kind::CLOCK_SET, 0, 1500000000, 0, 0, 0, 0, ""},
                       GoodLine{"text Ham #1  ", Kind::TEXT, 0, 0, 0, 0, 0, 0, "Ham #1  "},
@@ -59,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScriptParserTest, BadLinesAreRefused) {
     const char* const bad[] = {
         "tapp 1 2",  "tap 1",         "tap one 2", "wait -1",    "wait soon", "frames 2.5",
-        "frames -3", "drag 1 2 3 4",  "key home",  "key",        "clock +-5", "clock tomorrow",
+        "frames -3", "drag 1 2 3 4",  "key home",  "key",        "key back return",        "clock +-5", "clock tomorrow",
         "shot",      "dump a.json b", "quit now",  "wait 1e999",
     };
     for (const char* line : bad) {

@@ -48,7 +48,7 @@ protected:
     ScriptRunner::Outcome run(const std::string& script) {
         ScriptParser::Result parsed = ScriptParser::parse(script);
         EXPECT_TRUE(parsed.ok()) << parsed.error;
-        ScriptRunner runner(*stepper_, outDir_, errors_);
+        ScriptRunner runner(*stepper_, outDir_, output_, errors_);
         return runner.run(parsed.commands);
     }
     bool cageShown() const {
@@ -79,6 +79,7 @@ protected:
     std::unique_ptr<engine::SdlRenderer> renderer_;
     std::unique_ptr<FrameStepper> stepper_;
     std::string outDir_;
+    std::ostringstream output_;
     std::ostringstream errors_;
 };
 

@@ -240,6 +240,7 @@ TEST_F(LayoutMenuTest, TheTutorialOpensOnlyTheTabItPointsAt) {
             importEditor(0, "1,0,0,0", kOwned, 1000, 20, c.state);
             LayoutScene* layout = openEditor();
             ASSERT_NE(layout, nullptr);
+            dropTutorialOverlay();
             clearLog();
             tapTab(tab);
             EXPECT_EQ(layout->isUnderMenuOpen(), tab == kFoodTabTag ? c.foodOpens : c.toyOpens)

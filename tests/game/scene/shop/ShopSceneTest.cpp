@@ -293,6 +293,7 @@ TEST_F(ShopSceneTest, BeforeTheTutorialEndsOnlyTheHamsterTabAndNoBuyButtonReacts
     setTutorialState(5);
     setSeeds(1000, 0);
     ASSERT_TRUE(openShop());
+    dropTutorialOverlay();
     EXPECT_EQ(tapBuy(SHOP_TAB_FOOD, 21), nullptr);
     screen().tap(shop()->getTabButton(SHOP_TAB_HOBBY));
     EXPECT_EQ(shop()->getSelectedTab(), SHOP_TAB_FOOD);

@@ -61,11 +61,9 @@ engine::ui::Button* bindListButton(engine::Node* layout, const char* name, const
 }
 
 // The buttons pass their touches on, so the panel below hears the same tap: only the first
-// of the two asks.
-bool isAsking() {
-    PopupManager* popups = PopupManager::getInstance();
-    return popups->isShowingPopup() || popups->isRequested(POPUP_COMMON_YES_NO);
-}
+// of the two asks. (Other popups on the stack do not count: the tutorial's overlay is one, and
+// it lifts the lottery button above itself to have it pressed.)
+bool isAsking() { return PopupManager::getInstance()->isRequested(POPUP_COMMON_YES_NO); }
 
 }  // namespace
 
@@ -267,8 +265,8 @@ const char* HamsterView::coinName(bool isNormalCoin) {
     return isNormalCoin ? PurchaseOffer::kFreeCoinName : PurchaseOffer::kGoldCoinName;
 }
 
-void HamsterView::onGachaClicked(engine::Ref*) {
-    if (isAsking()) {
+void HamsterView::onGachaClicked(engine::Ref* sender) {
+    if (isAsking() || isOnHamListButton(dynamic_cast<engine::ui::Widget*>(sender))) {
         return;
     }
     TrackingController::sendEventTracking(EVENT_SHOP_GACHA_BEFORE);
@@ -309,6 +307,13 @@ void HamsterView::onGachaConfirmOk(engine::Ref*) {
 
 void HamsterView::onGachaConfirmCancel(engine::Ref*) { removeYesNoPopup(); }
 
+bool HamsterView::isOnHamListButton(const engine::ui::Widget* sender) const {
+    // The list button lies over the lottery panel and passes its touches on; a tap on it is
+    // not a tap on the panel.
+    return sender && hamListButton_ && hamListButton_->isVisible() &&
+           ItemViewHelper::containsWorldPoint(hamListButton_, sender->getTouchEndPosition());
+}
+
 void HamsterView::onExtendClicked(engine::Ref*) {
     if (isAsking()) {
         return;
@@ -347,7 +352,8 @@ void HamsterView::onExtendConfirmOk(engine::Ref*) {
 void HamsterView::onExtendConfirmCancel(engine::Ref*) { removeYesNoPopup(); }
 
 void HamsterView::onHamListClicked(engine::Ref*) {
-    if (isAsking()) {
+    // One list at a time, however many parts of the button hear the tap.
+    if (PopupManager::getInstance()->isShowingPopup()) {
         return;
     }
     TrackingController::sendEventTracking(EVENT_SHOP_HAM_LIST);

@@ -62,6 +62,7 @@ private:
     void stopHamListAnimation();
     void startHamListWiggle();
     void removeYesNoPopup();
+    bool isOnHamListButton(const engine::ui::Widget* sender) const;
     static void colorBubbleNumbers(engine::ui::Text* bubble, int have, int freePlaces);
     static const char* coinName(bool isNormalCoin);
     static PurchaseOffer::Policy shortSeedPolicy();

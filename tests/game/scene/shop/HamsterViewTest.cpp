@@ -263,10 +263,12 @@ TEST_F(HamsterViewTest, TheResultsButtonsLeadToTheCageOrBackToTheHamsterTab) {
 }
 
 TEST_F(HamsterViewTest, DuringTheTutorialTheResultHasNoButtons) {
-    setTutorialState(5);
-    setSeeds(1000, 0);
     ASSERT_NE(openTab(), nullptr);
-    drawByTaps();
+    setTutorialState(5);
+    engine::RefPtr<GetHamResultPopup> created = GetHamResultPopup::createWithHamId(5);
+    ASSERT_TRUE(created);
+    created->show();
+    driver().runFrames(2);
     auto* result = ScreenDriver::findInScene<GetHamResultPopup>();
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(NodeLookup::seekNodeByName(result, "btn_cage")->isVisible());
@@ -364,6 +366,13 @@ TEST_F(HamsterViewTest, TheHamsterListShowsEveryKindAndStampsTheOwnedOnes) {
     ASSERT_NE(openTab(), nullptr);
     driver().runFrames(90);
     screen().tap(part("btn_ham_list"));
+    int lists = 0;
+    for (const auto& child : ScreenDriver::runningChildren()) {
+        lists += dynamic_cast<GetHamListPopup*>(child.get()) ? 1 : 0;
+    }
+    EXPECT_EQ(lists, 1);
+    // The button lies over the lottery panel: its tap does not ask for a draw too.
+    EXPECT_FALSE(PopupManager::getInstance()->isRequested(POPUP_COMMON_YES_NO));
     auto* popup = ScreenDriver::findInScene<GetHamListPopup>();
     ASSERT_NE(popup, nullptr);
     auto* list = NodeLookup::seekByName<engine::ui::ListView>(popup, "listview");

@@ -1,13 +1,19 @@
 // Drawing costs with the software renderer: one 640 x 1136 frame of 500 sprites of 20
-// pictures, turned, scaled and faded in mixed ways; and a headless run of 600 such frames,
-// with its peak memory.
+// pictures, turned, scaled and faded in mixed ways; and the peak memory of the game's own
+// headless run of 600 frames, with and without the Java side.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/action/RepeatForever.h"
@@ -102,16 +108,52 @@ void BM_Frame500Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame500Sprites)->Unit(benchmark::kMillisecond);
 
-// Peak memory of the whole process after drawing 600 frames of turning sprites.
-void BM_HeadlessRun600Frames(benchmark::State& state) {
+// The game itself, `hamcage --headless --frames 600` on a fresh save, in a process of its own:
+// its wall time and its peak resident memory (as the kernel counts it for the child).
+void runGame(benchmark::State& state, bool java) {
+    char pattern[] = "/tmp/hamcage-bench-run-XXXXXX";
+    const std::string directory = mkdtemp(pattern);
+    double peakMiB = 0.0;
     for (auto _ : state) {
-        SpriteScene sprites(true);
-        sprites.driver->runFrames(600);
+        state.PauseTiming();
+        std::filesystem::remove_all(directory + "/save");
+        std::filesystem::create_directories(directory + "/save");
+        state.ResumeTiming();
+        const pid_t child = fork();
+        if (child == 0) {
+            std::vector<const char*> arguments = {
+                HAMCAGE_BENCH_GAME, "--headless", "--frames",   "600",   "--now",     "1700000000",
+                "--seed",           "7",          "--save-dir", nullptr, "--out-dir", nullptr};
+            const std::string save = directory + "/save";
+            arguments[9] = save.c_str();
+            arguments[11] = directory.c_str();
+            if (!java) {
+                arguments.push_back("--no-java");
+            }
+            arguments.push_back(nullptr);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            execv(HAMCAGE_BENCH_GAME, const_cast<char* const*>(arguments.data()));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the game did not run to its end");
+            break;
+        }
+        peakMiB = std::max(peakMiB, static_cast<double>(usage.ru_maxrss) / 1024.0);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    std::filesystem::remove_all(directory);
+    state.counters["peak_rss_MiB"] = peakMiB;
 }
-BENCHMARK(BM_HeadlessRun600Frames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_GameHeadlessRun600Frames(benchmark::State& state) { runGame(state, true); }
+BENCHMARK(BM_GameHeadlessRun600Frames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GameHeadlessRun600FramesWithoutJava(benchmark::State& state) { runGame(state, false); }
+BENCHMARK(BM_GameHeadlessRun600FramesWithoutJava)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,14 +1,26 @@
 // From the start of the app to the first frame of the cage screen, headless with the shipped
-// pictures: on a fresh save, and on a save with a week's absence and a full cage. The frames
-// keep to real time while the loading worker runs, as the desktop program's do; the time
-// reported is the wall-clock time less the worker's designed 300 ms pause.
+// pictures: on a fresh save, and on a save with a week's absence and a full cage. Every frame
+// keeps to real time, as in a window at 60 frames a second, so the start takes at least what
+// its design asks for: the splash's delay, the two fades, and the loading bar's fill (at most
+// five points a frame), during which the loading worker's designed pause runs. The time
+// reported is the start's own work, with exactly the designed waits taken out: the processor
+// time of the frame loop over every frame (its waits for the next frame's time are not work)
+// plus that of the loading worker (its designed pause is not work either). "overrun_ms" is the
+// part the player waits beyond the designed frames: each frame's work beyond its 1/60 s, and
+// any frame more than the design asks for (a catch-up longer than the pause shows as such).
 #include <benchmark/benchmark.h>
+#include <pthread.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "FullCage.h"
 #include "desktop/FrameStepper.h"
@@ -27,6 +39,7 @@
 #include "game/app/LoadingScene.h"
 #include "game/data/DataTable.h"
 #include "game/popup/PopupManager.h"
+#include "game/ui/SceneChange.h"
 #include "game/ui/UiConstants.h"
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
@@ -39,8 +52,20 @@ namespace fs = std::filesystem;
 
 constexpr std::time_t kStart = 1700000000;  // a Tuesday morning, UTC
 constexpr std::time_t kWeek = 7 * 24 * 3600;
-constexpr double kWorkerPauseSeconds = AppKeys::kWorkerPauseMilliseconds / 1000.0;
 constexpr long kMaxFrames = 2000;
+
+// The frames the start's design asks for: the splash's delay, the fade to the loading screen,
+// the bar's fill from 0 to 100 % (the worker's pause runs meanwhile; whichever is longer), and
+// the fade to the cage.
+long designedFrames() {
+    const double interval = AppKeys::kFrameInterval;
+    // The delays are whole numbers of frames by design (0.1 s is 6, a fade 30).
+    const auto frames = [interval](double seconds) { return std::lround(seconds / interval); };
+    const long bar = static_cast<long>(std::ceil(100.0 / AppKeys::kProgressStep));
+    const long pause = frames(AppKeys::kWorkerPauseMilliseconds / 1000.0);
+    return frames(AppKeys::kSplashNextSceneDelay) + 2 * frames(kSceneChangeSeconds) +
+           std::max(bar, pause);
+}
 
 class StartupEnvironment {
 public:
@@ -118,8 +143,47 @@ engine::ProgressTimer* pollingLoadingBar() {
     return base ? base->getChildByTag<engine::ProgressTimer*>(AppKeys::kProgressMeterTag) : nullptr;
 }
 
+// The processor time of the calling thread, in seconds.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The loading worker, run on a thread that notes its processor time when the body is done.
+std::atomic<double> g_workerSeconds{0.0};
+
+struct WorkerCall {
+    void* (*body)(void*);
+    void* argument;
+};
+
+void* timedWorker(void* call) {
+    const WorkerCall work = *static_cast<WorkerCall*>(call);
+    delete static_cast<WorkerCall*>(call);
+    const double start = threadSeconds();
+    void* result = work.body(work.argument);
+    g_workerSeconds = g_workerSeconds + (threadSeconds() - start);
+    return result;
+}
+
+int startTimedWorker(void* (*body)(void*), void* argument) {
+    pthread_t thread;
+    auto* call = new WorkerCall{body, argument};
+    const int error = pthread_create(&thread, nullptr, &timedWorker, call);
+    if (error != 0) {
+        delete call;
+        return error;
+    }
+    pthread_detach(thread);
+    return 0;
+}
+
 struct StartRun {
     double seconds = 0.0;
+    double overrun = 0.0;  // the frames' work beyond their interval
+    double work = 0.0;     // the frames' whole work
+    double workerWork = 0.0;
     long frames = 0;
     long barFrames = 0;  // frames from the first poll of the worker until the bar is full
     int thanks = 0;      // what the catch-up left for the player
@@ -136,6 +200,8 @@ StartRun startToCage() {
     engine::Clock::setFixed(kStart);
 
     StartRun run;
+    g_workerSeconds = 0.0;
+    LoadingScene::setThreadStarter(&startTimedWorker);
     const auto begin = std::chrono::steady_clock::now();
     {
         FrameStepper stepper(nullptr);
@@ -143,8 +209,18 @@ StartRun startToCage() {
         app.setRandomSeed(7);
         app.applicationDidFinishLaunching();
         bool barFull = false;
+        const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(AppKeys::kFrameInterval));
         while (!cageOnScreen() && stepper.getFrames() < kMaxFrames) {
+            // Real time, frame by frame, as in a window (the stepper keeps to it by itself only
+            // while the loading worker runs); a frame that takes longer delays the next.
+            const auto frameStart = std::chrono::steady_clock::now();
+            const double workStart = threadSeconds();
             stepper.step();
+            const double work = threadSeconds() - workStart;
+            run.work += work;
+            run.overrun += std::max(0.0, work - AppKeys::kFrameInterval);
+            std::this_thread::sleep_until(frameStart + interval);
             if (engine::ProgressTimer* bar = pollingLoadingBar(); bar && !barFull) {
                 barFull = bar->getPercentage() >= 100.0f;
                 ++run.barFrames;
@@ -154,6 +230,8 @@ StartRun startToCage() {
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     LoadingScene::waitForLoadingThread(10.0);
+    LoadingScene::setThreadStarter(nullptr);
+    run.workerWork = g_workerSeconds;
     run.thanks = UserData::getInstance()->getThanksHamsterDataCount();
     director->reset();
     director->setRenderer(nullptr);
@@ -165,9 +243,14 @@ void reportStart(benchmark::State& state, void (*prepare)()) {
     for (auto _ : state) {
         prepare();
         last = startToCage();
-        state.SetIterationTime(last.seconds - kWorkerPauseSeconds);
+        state.SetIterationTime(last.work + last.workerWork);
     }
+    const long extraFrames = std::max(0L, last.frames - designedFrames());
+    state.counters["overrun_ms"] = (last.overrun + extraFrames * AppKeys::kFrameInterval) * 1000.0;
+    state.counters["worker_ms"] = last.workerWork * 1000.0;
+    state.counters["wall_ms"] = last.seconds * 1000.0;
     state.counters["frames"] = static_cast<double>(last.frames);
+    state.counters["designed_frames"] = static_cast<double>(designedFrames());
     state.counters["bar_frames"] = static_cast<double>(last.barFrames);
     state.counters["thanks"] = last.thanks;
 }

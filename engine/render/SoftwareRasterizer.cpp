@@ -769,6 +769,22 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
         }
         const std::int64_t tu = floorToInteger(sampler.u.at(cx, cy) * kTexelOne);
         const std::int64_t tv = floorToInteger(sampler.v.at(cx, cy) * kTexelOne);
+        if (stepV == 0 && row < bottom) {
+            // The picture's row for the frame's next row, asked for early as the frame's is.
+            const std::int64_t nextV =
+                floorToInteger(sampler.v.at(cx, cy + 1.0) * kTexelOne) >> kTexelFractionBits;
+            const std::int64_t column = tu >> kTexelFractionBits;
+            if (nextV >= sampler.minY && nextV <= sampler.maxY && column >= 0 &&
+                column < sampler.width) {
+                const std::int64_t span = (std::abs(stepU) * count >> kTexelFractionBits) + 1;
+                const std::int64_t from =
+                    stepU < 0 ? std::max<std::int64_t>(0, column - span) : column;
+                const std::int64_t texels = std::min<std::int64_t>(span, sampler.width - from);
+                prefetchRow(reinterpret_cast<const std::uint8_t*>(sampler.pixels +
+                                                                  nextV * sampler.pitch + from),
+                            static_cast<int>(texels));
+            }
+        }
         drawTexturedRow(dst, count, sampler, tu, tv, stepU, stepV, colour);
     }
     return true;

@@ -10,6 +10,9 @@
 #include "game/scene/cage/MainScene.h"
 #include "game/scene/items/ItemScene.h"
 #include "game/scene/layout/LayoutScene.h"
+#include "game/scene/library/ActionListScene.h"
+#include "game/scene/library/HamDetailScene.h"
+#include "game/scene/library/HamListScene.h"
 #include "game/scene/shop/ShopScene.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/MenuController.h"
@@ -32,6 +35,15 @@ void AppScreens::registerAll() {
     navigator->registerScreen(SCREEN_NAME_LAYOUT, [](const ScreenArgs& args) {
         return LayoutScene::createScene(args.itemNo, args.openTab, args.askFood, args.cagePosition);
     });
+    navigator->registerScreen(SCREEN_NAME_HAM_LIST, [](const ScreenArgs& args) {
+        return HamListScene::createScene(args.restoreScroll);
+    });
+    navigator->registerScreen(SCREEN_NAME_HAM_DETAIL, [](const ScreenArgs& args) {
+        return HamDetailScene::createScene(args.id);
+    });
+    navigator->registerScreen(SCREEN_NAME_ACTION_LIST, [](const ScreenArgs& args) {
+        return ActionListScene::createScene(args.id);
+    });
     navigator->registerScreen(
         SCREEN_NAME_ALBUM, [](const ScreenArgs& args) { return AlbumScene::createScene(args.id); });
     // The coin purchase popup, over whichever screen asks for it (header "+", seed offers).
@@ -48,12 +60,6 @@ void AppScreens::registerAll() {
     navigator->registerPending(SCREEN_NAME_MENU, "MenuScene::createScene()");
     navigator->registerPending(SCREEN_NAME_HELP, "HelpScene::createScene()");
     navigator->registerPending(SCREEN_NAME_HELP_DETAIL, "HelpDetailScene::createScene(page)");
-    navigator->registerPending(SCREEN_NAME_HAM_LIST, [](const ScreenArgs& args) {
-        return std::string("HamListScene::createScene(") + (args.restoreScroll ? "true" : "false") +
-               ")";
-    });
-    navigator->registerPending(SCREEN_NAME_HAM_DETAIL, "HamDetailScene::createScene(id)");
-    navigator->registerPending(SCREEN_NAME_ACTION_LIST, "ActionListScene::createScene(id)");
 
     NativeEntries::setChangeLodingScene(&changeLodingScene);
     // The editor keeps its own copy of the tutorial state while the tutorial runs inside it.

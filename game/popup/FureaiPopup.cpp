@@ -10,11 +10,9 @@
 #include "engine/action/RepeatForever.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/render/Armature.h"
+#include "engine/platform/SettingsTransaction.h"
 #include "engine/render/Label.h"
-#include "engine/render/ProgressTimer.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -27,9 +25,10 @@
 #include "game/data/DataTable.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/MessageManager.h"
-#include "game/platform/SocialBridge.h"
 #include "game/platform/TrackingController.h"
 #include "game/popup/FureaiConstants.h"
+#include "game/popup/FureaiMeter.h"
+#include "game/popup/FureaiShare.h"
 #include "game/popup/PopupManager.h"
 #include "game/rules/FureaiRefresh.h"
 #include "game/ui/CustomMenu.h"
@@ -38,7 +37,6 @@
 #include "game/user/UserData.h"
 #include "game/user/UserDataKeys.h"
 #include "game/util/AudioManager.h"
-#include "game/util/Config.h"
 #include "game/util/FilePath.h"
 #include "game/util/GameLabel.h"
 #include "game/util/Localization.h"
@@ -58,9 +56,6 @@ const engine::Vec2 kHamsterAt(228.0f, 184.0f);
 const engine::Vec2 kWaitingCoverAt(228.0f, 235.0f);
 const engine::Vec2 kSeedPriceAt(228.0f, 312.0f);
 const engine::Vec2 kSeedButtonAt(228.0f, 228.0f);
-const engine::Vec2 kMeterAt(243.0f, 25.0f);
-constexpr float kFriendlyNumberRight = 420.0f;
-constexpr float kFriendlyNumberY = 23.0f;
 // Positions on the window body, measured from its bottom piece.
 constexpr float kBackgroundY = 348.0f;
 constexpr float kBalloonY = 525.0f;
@@ -81,10 +76,8 @@ constexpr float kNameFontSize = 30.0f;
 constexpr float kBalloonFontSize = 30.0f;
 constexpr float kBalloonTextLift = 25.0f;
 constexpr float kSeedPriceFontSize = 32.0f;
-constexpr float kFriendlyFontSize = 24.0f;
 constexpr float kCountDownFontSize = 46.0f;
 const engine::Color4B kBlack(0, 0, 0, 255);
-const engine::Color4B kWhite(255, 255, 255, 255);
 const engine::Color4B kSeedPriceColor(255, 219, 65, 255);
 const engine::Color4B kCountDownColor(255, 37, 67, 255);
 constexpr int kRandomBalloons = 3;
@@ -131,16 +124,6 @@ std::string countDownText(int seconds) {
 }
 
 std::string balloonPicture(int imageNo) { return formatString(kBalloonFormat, imageNo + 1); }
-
-std::string postText(const char* network) {
-    const std::string key = formatString(kPostStringFormat, kPostStringNo);
-    const char* text = Config::getInstance()->getString(kSnsSection, network, key.c_str(), nullptr);
-    return replaceSNSMessage(text ? text : "");
-}
-
-std::string fullPath(const char* file) {
-    return engine::FileUtils::getInstance()->fullPathForFilename(getFilePath(file));
-}
 
 }  // namespace
 
@@ -564,6 +547,9 @@ void FureaiPopup::completeStroke() {
         if (tutorialFinished_) {
             // Friendliness grows only while the hamster may be petted, whatever reaches it.
             if (canPet_) {
+                // The point and the start of the wait reach the store together: a crash
+                // between them must not leave a point that can be earned again at once.
+                engine::SettingsTransaction action;
                 UserData* user = UserData::getInstance();
                 user->addPossessingHamsterFriendlyPoint(_ham_id, 1, true);
                 TrackingController::sendEventTracking(EVENT_FUREAI_COMPLETE);
@@ -589,86 +575,14 @@ void FureaiPopup::completeStroke() {
 
 // --- Meter, hearts, count-down -------------------------------------------------------------
 
-float FureaiPopup::meterPercentage(int v) {
-    if (v < 5) {
-        return 2.0f * static_cast<float>(v);
-    }
-    if (v < 93) {
-        return static_cast<float>(v + 5);
-    }
-    if (v < 98) {
-        return 98.0f;
-    }
-    return static_cast<float>(v);
-}
-
 void FureaiPopup::updateProgress(int friendliness) {
     engine::Node* body = getFrameBody();
-    engine::Node* background = body ? body->getChildByTag(kBackgroundTag) : nullptr;
-    if (!background) {
-        return;
-    }
-    const float percentage = meterPercentage(friendliness);
-    engine::Node* meter = background->getChildByTag(kMeterTag);
-    if (!meter) {
-        engine::RefPtr<engine::Node> container = engine::Node::create();
-        container->setPosition(kMeterAt);
-        background->addChild(container, kBodyContentZ, kMeterTag);
-        meter = container.get();
-        addSprite(meter, kMeterBase, engine::Vec2::ZERO, 0, kMeterBaseTag);
-        if (engine::RefPtr<engine::Sprite> value =
-                engine::Sprite::create(getFilePath(kMeterValue))) {
-            engine::RefPtr<engine::ProgressTimer> bar = engine::ProgressTimer::create(value);
-            bar->setType(engine::ProgressTimer::Type::BAR);
-            bar->setMidpoint(engine::Vec2(0.0f, 0.5f));
-            bar->setBarChangeRate(engine::Vec2(1.0f, 0.0f));
-            meter->addChild(bar, 1, kMeterBarTag);
-        }
-    }
-    if (auto* bar = meter->getChildByTag<engine::ProgressTimer*>(kMeterBarTag)) {
-        bar->setPercentage(percentage);
-    }
-    const std::string number = std::to_string(friendliness);
-    engine::Label* label = background->getChildByTag<engine::Label*>(kFriendlyNumberTag);
-    if (!label) {
-        label = addLabel(background, number, kFriendlyFontSize, kWhite, kBodyContentZ,
-                         kFriendlyNumberTag);
-    }
-    if (label) {
-        label->setString(number);
-        label->setPosition(kFriendlyNumberRight - label->getContentSize().width / 2.0f,
-                           kFriendlyNumberY);
-    }
+    FureaiMeter::draw(body ? body->getChildByTag(kBackgroundTag) : nullptr, friendliness);
 }
 
 void FureaiPopup::createHeart() {
     engine::Node* body = getFrameBody();
-    engine::Node* background = body ? body->getChildByTag(kBackgroundTag) : nullptr;
-    if (!background) {
-        return;
-    }
-    engine::RefPtr<engine::Armature> heart = engine::Armature::create(kHeartArmature);
-    if (!heart) {
-        return;
-    }
-    heart->getAnimation()->setMovementEventCallFunc(
-        [](engine::Armature* armature, engine::ArmatureAnimation::MovementEventType type,
-           const std::string&) {
-            if (type == engine::ArmatureAnimation::MovementEventType::COMPLETE) {
-                armature->removeFromParent();
-            }
-        });
-    heart->getAnimation()->play(
-        formatString(kHeartMovementFormat, static_cast<int>(lrand48() % 3) + 1));
-    const engine::Size size = background->getContentSize();
-    const int width = static_cast<int>(size.width);
-    const int height = static_cast<int>(size.height);
-    const int r1 = width > 0 ? static_cast<int>(lrand48() % width) : 0;
-    const int r2 = height > 0 ? static_cast<int>(lrand48() % height) : 0;
-    heart->setPosition(background->getPosition() +
-                       engine::Vec2(static_cast<float>(-width / 4 + r1 / 2),
-                                    static_cast<float>(-height / 4 + r2 / 2)));
-    body->addChild(heart, kHeartZ);
+    FureaiMeter::createHeart(body, body ? body->getChildByTag(kBackgroundTag) : nullptr);
 }
 
 void FureaiPopup::setCountDownText(int seconds) {
@@ -746,38 +660,31 @@ void FureaiPopup::onShortCoin(engine::Ref*) {
 }
 
 void FureaiPopup::onBtnFacebook(engine::Ref*) {
-    if (!tutorialFinished_) {
-        return;
+    if (tutorialFinished_) {
+        FureaiShare::postFacebook();
     }
-    TrackingController::sendEventTracking(EVENT_FUREAI_SNS_FACEBOOK);
-    SocialBridge::postFaceBook(postText("facebook"), fullPath(kSnsPostImage), kRequestCodeFacebook);
 }
 
 void FureaiPopup::onBtnInstagram(engine::Ref*) {
-    if (!tutorialFinished_) {
-        return;
+    if (tutorialFinished_) {
+        FureaiShare::postInstagram();
     }
-    TrackingController::sendEventTracking(EVENT_FUREAI_SNS_INSTAGRAM);
-    SocialBridge::postInstagram(fullPath(kSnsMovie), true, true, kRequestCodeInstagram);
 }
 
 void FureaiPopup::onBtnLine(engine::Ref*) {
-    if (!tutorialFinished_) {
-        return;
+    if (tutorialFinished_) {
+        FureaiShare::postLine();
     }
-    TrackingController::sendEventTracking(EVENT_FUREAI_SNS_LINE);
-    SocialBridge::postLine(postText("line"), kRequestCodeLine);
 }
 
 void FureaiPopup::onBtnTwitter(engine::Ref*) {
-    if (!tutorialFinished_) {
-        return;
+    if (tutorialFinished_) {
+        FureaiShare::postTwitter();
     }
-    // Its tracking and the day's bonus come with the result.
-    SocialBridge::postTwitter(postText("twitter"), "", kRequestCodeTwitter);
 }
 
 void FureaiPopup::onFinishTutorial() {
+    engine::SettingsTransaction action;
     UserData* user = UserData::getInstance();
     user->addPossessingHamsterFriendlyPoint(_ham_id, 1, true);
     user->doneHamNadenade(_ham_id);

@@ -63,8 +63,6 @@ public:
     FureaiAnimation* getCurrentAnimation() const { return currentAnimation_; }
     engine::Sprite* getHamsterSprite() const;
     int getPopupNo() const { return popupNo_; }
-    // The bar's fill for a friendliness: 2v below 5, v + 5 below 93, 98 below 98, else v.
-    static float meterPercentage(int friendliness);
 
     void update(float delta) override;
     void onEnter() override;

@@ -180,7 +180,7 @@ const char* const kTitleFrames[] = {"1",  "1_b", "2",  "4",  "5",  "8",  "9",
 // running side by side never see half of them. A change of the pictures needs a new number.
 const std::string& pictureDirectory() {
     static const std::string directory = [] {
-        const fs::path final = fs::path(HAMCAGE_TEST_WORK_DIR) / "cage-pictures-1";
+        const fs::path final = fs::path(HAMCAGE_TEST_WORK_DIR) / "cage-pictures-2";
         std::error_code error;
         if (fs::is_directory(final, error)) {
             return final.string();
@@ -205,6 +205,26 @@ const std::string& pictureDirectory() {
             write(std::string("Popup/thanks_anim/orei_title_") + frame + ".png",
                   box(320, 90, Color(250, static_cast<uint8_t>(120 + shade), 150, 255)));
             shade += 8;
+        }
+        // The cage's background animals: four big cats, the bird and the cat outside.
+        for (int cat = 0; cat < 4; ++cat) {
+            const auto fur = static_cast<uint8_t>(120 + 30 * cat);
+            const std::string prefix = "Background/Animal/" + std::to_string(cat) + "_cat_";
+            for (int head = 0; head < 3; ++head) {
+                write(prefix + "head_" + std::to_string(head) + ".png",
+                      box(300, 260, Color(fur, 90, 60, 255)));
+            }
+            write(prefix + "body.png", box(500, 400, Color(fur, 80, 50, 255)));
+            write(prefix + "hand.png", box(120, 160, Color(fur, 100, 70, 255)));
+            write(prefix + "tail.png", box(90, 300, Color(fur, 70, 40, 255)));
+        }
+        for (int frame = 0; frame < 4; ++frame) {
+            write("Background/Animal/bird_" + std::to_string(frame) + ".png",
+                  box(66, 54, Color(90, 140, 230, 255)));
+        }
+        for (int frame = 0; frame < 6; ++frame) {
+            write("Background/Animal/cat_" + std::to_string(frame) + ".png",
+                  box(140, 120, Color(60, 60, 60, 255)));
         }
         fs::rename(pattern, final, error);
         if (error) {

@@ -297,6 +297,9 @@ def icon_shape(name):
         return (path("M 40 92 L 34 56 Q 20 48 26 40 Q 34 38 40 48 L 38 14 Q 44 6 50 14 L 52 40 "
                      "Q 58 34 64 40 Q 70 36 76 44 Q 84 44 84 54 L 82 76 Q 78 90 66 92 Z",
                      fill="#ffe2c8", stroke="#8a5a3a", stroke_width=4, stroke_linejoin="round"))
+    if name == "star":
+        return star(50, 53, 44, fill="#ffd23c", stroke="#c98a00", stroke_width=5,
+                    stroke_linejoin="round")
     if name == "question":
         return (circle(50, 50, 40, fill="#c9c2d8", stroke="#7a7090", stroke_width=4)
                 + text(50, 52, "?", 56, fill="#fff"))

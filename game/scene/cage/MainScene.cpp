@@ -382,9 +382,7 @@ void MainScene::onMoveScreen(float dx, float) {
     const float x = std::min(0.0f, std::max(-travel, cageLayer->getPositionX() + dx));
     cageLayer->setPositionX(x);
 
-    if (engine::Node* cat = cageLayer->getChildByTag(kCatLayerTag)) {
-        cat->setPositionX(kCatLayerBaseX - x * kCatLayerParallax);
-    }
+    outsideAnimals_->onMoveScreen(cageLayer);
     engine::Node* menuLayer = getMenuLayer();
     engine::Node* meter = menuLayer ? menuLayer->getChildByTag(kScrollMeterTag) : nullptr;
     if (engine::Node* marker = meter ? meter->getChildByTag(kMeterMarkerTag) : nullptr) {

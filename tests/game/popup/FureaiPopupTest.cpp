@@ -17,6 +17,7 @@
 #include "engine/ui/EditBox.h"
 #include "game/platform/AdManager.h"
 #include "game/popup/FureaiConstants.h"
+#include "game/popup/FureaiMeter.h"
 #include "game/popup/FureaiPopup.h"
 #include "game/popup/PopupConstants.h"
 #include "game/popup/PopupManager.h"
@@ -277,7 +278,7 @@ TEST_F(FureaiPopupTest, TheMeterFillsByItsCurveAndShowsTheNumber) {
         float percent;
     } cases[] = {{0, 0}, {4, 8}, {5, 10}, {92, 97}, {93, 98}, {97, 98}, {98, 98}, {100, 100}};
     for (const auto& c : cases) {
-        EXPECT_FLOAT_EQ(FureaiPopup::meterPercentage(c.friendliness), c.percent) << c.friendliness;
+        EXPECT_FLOAT_EQ(FureaiMeter::percentage(c.friendliness), c.percent) << c.friendliness;
     }
     importPettingSave(20, 50);
     ASSERT_NE(openCageAndPetting(), nullptr);
@@ -344,6 +345,14 @@ TEST_F(FureaiPopupTest, BeforeThePettingTourTheCloseButtonWaitsForTheFirstStroke
     EXPECT_EQ(friendliness(5), 1);
     EXPECT_FALSE(user()->canHamNadenade(5));
     FureaiPopup::setTutorialStep(nullptr);
+}
+
+TEST_F(FureaiPopupTest, ThePettingTourIsRunByTheTutorialAsTheGameWiresIt) {
+    importPettingSave(20, 0, ",\n  \"is_finish_fureai_tutorial\": false");
+    ASSERT_NE(openCageAndPetting(), nullptr);
+    EXPECT_EQ(logCount("TutorialManager::runNextFureaiTutorial()"), 1);
+    stroke();
+    EXPECT_EQ(logCount("TutorialManager::runNextFureaiTutorial()"), 2);
 }
 
 TEST_F(FureaiPopupTest, TheBannersShowAndTheCageIconHidesWhileTheViewIsOpen) {

@@ -8,6 +8,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Label.h"
 #include "engine/scene/NotificationCenter.h"
+#include "engine/ui/ListView.h"
 #include "game/data/DataTable.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/JavaPlatform.h"
@@ -19,6 +20,9 @@
 #include "game/scene/cage/MainScene.h"
 #include "game/scene/common/CageConstants.h"
 #include "game/scene/shop/ShopScene.h"
+#include "game/scene/cage/CageOutsideAnimals.h"
+#include "game/scene/library/HamListScene.h"
+#include "game/scene/library/LibraryConstants.h"
 #include "game/user/UserData.h"
 #include "game/util/TutorialState.h"
 #include "support/BuiltAssets.h"
@@ -157,8 +161,13 @@ TEST_F(CageLifecycleTest, TheTutorialStateDecidesWhatTheCageStartsAndShows) {
         clearLog();
         ASSERT_NE(openCage(), nullptr);
         EXPECT_EQ(logCount(c.call), 1);
-        EXPECT_EQ(logContains("createNuko"), c.backgroundAnimals);
-        EXPECT_EQ(logContains("createOutsideAnimals"), c.backgroundAnimals);
+        // By day: the big cat and both birds outside.
+        EXPECT_EQ(cageLayer()->getChildByTag(CageOutsideAnimals::kCatLayerTag) != nullptr,
+                  c.backgroundAnimals);
+        EXPECT_EQ(cageLayer()->getChildByTag(CageOutsideAnimals::kLeftBirdTag) != nullptr,
+                  c.backgroundAnimals);
+        EXPECT_EQ(cageLayer()->getChildByTag(CageOutsideAnimals::kRightBirdTag) != nullptr,
+                  c.backgroundAnimals);
         EXPECT_EQ(logContains("createPresentBox"), c.backgroundAnimals);
         EXPECT_EQ(screen()->getTouchHandler().hasScreenListener(), c.state == 13);
     }
@@ -181,23 +190,22 @@ TEST_F(CageLifecycleTest, TheCageFullMessageShowsOnceTheScreenIsUpAndItsButtonCl
 }
 
 // The shop button opens the shop (below), the layout button the editor (LayoutLifecycleTest).
-TEST_F(CageLifecycleTest, TheBottomButtonsLeadToScreensStillToBeBuilt) {
+TEST_F(CageLifecycleTest, TheHamListButtonOpensTheHamsterListAtItsTop) {
+    // The list's layout files.
+    engine::FileUtils::getInstance()->addSearchPath(BuiltAssets::root() + "/studio", false);
     importCage(1, kCage);
     ASSERT_NE(openCage(), nullptr);
-    struct Case {
-        int tag;
-        const char* screenCall;
-    };
-    for (const Case& c : {Case{kHamListButtonTag, "HamListScene::createScene(false)"}}) {
-        clearLog();
-        engine::Node* button = buttonLayer()->getChildByTag(c.tag);
-        ASSERT_NE(button, nullptr);
-        driver().tap(worldPoint(button->getChildren().front().get()));
-        EXPECT_TRUE(logContains(c.screenCall)) << c.tag;
-        // Nothing to change to: the cage stays.
-        driver().runSeconds(0.6);
-        EXPECT_NE(screen(), nullptr);
-    }
+    // Where a list left earlier was scrolled to: not where this one opens.
+    HamListScene::_prevScrollPos = engine::Vec2(0.0f, 123.0f);
+    engine::Node* button = buttonLayer()->getChildByTag(kHamListButtonTag);
+    ASSERT_NE(button, nullptr);
+    driver().tap(worldPoint(button->getChildren().front().get()));
+    driver().runSeconds(1.0);
+    engine::Scene* scene = settledScene();
+    ASSERT_NE(scene, nullptr);
+    auto* list = scene->getChildByTag<HamListScene*>(LibraryConstants::kHamListLayerTag);
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(list->getListView()->getInnerContainerPosition().y, 123.0f);
 }
 
 TEST_F(CageLifecycleTest, TheShopButtonOpensTheShopOnTheFoodTab) {

@@ -5,6 +5,7 @@
 #include "game/app/NativeBridgeEntries.h"
 #include "game/platform/NativeEntries.h"
 #include "game/popup/FureaiPopup.h"
+#include "game/popup/PurchasePopup.h"
 #include "game/scene/album/AlbumScene.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/scene/items/ItemScene.h"
@@ -45,12 +46,20 @@ void AppScreens::registerAll() {
     });
     navigator->registerScreen(
         SCREEN_NAME_ALBUM, [](const ScreenArgs& args) { return AlbumScene::createScene(args.id); });
+    // The coin purchase popup, over whichever screen asks for it (header "+", seed offers).
+    navigator->setPurchasePopup([]() {
+        engine::RefPtr<PurchasePopup> popup = PurchasePopup::create();
+        if (!popup) {
+            return false;
+        }
+        popup->show();
+        return true;
+    });
 
     // Not built yet: asking for one of these logs the call that will make it.
     navigator->registerPending(SCREEN_NAME_MENU, "MenuScene::createScene()");
     navigator->registerPending(SCREEN_NAME_HELP, "HelpScene::createScene()");
     navigator->registerPending(SCREEN_NAME_HELP_DETAIL, "HelpDetailScene::createScene(page)");
-    navigator->setPurchasePopup(nullptr, "PurchasePopup::create()");
 
     NativeEntries::setChangeLodingScene(&changeLodingScene);
     // The editor keeps its own copy of the tutorial state while the tutorial runs inside it.

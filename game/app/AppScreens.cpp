@@ -5,6 +5,7 @@
 #include "game/app/NativeBridgeEntries.h"
 #include "game/platform/NativeEntries.h"
 #include "game/popup/FureaiPopup.h"
+#include "game/popup/PurchasePopup.h"
 #include "game/scene/album/AlbumScene.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/scene/help/HelpDetailScene.h"
@@ -48,6 +49,15 @@ void AppScreens::registerAll() {
     });
     navigator->registerScreen(
         SCREEN_NAME_ALBUM, [](const ScreenArgs& args) { return AlbumScene::createScene(args.id); });
+    // The coin purchase popup, over whichever screen asks for it (header "+", seed offers).
+    navigator->setPurchasePopup([]() {
+        engine::RefPtr<PurchasePopup> popup = PurchasePopup::create();
+        if (!popup) {
+            return false;
+        }
+        popup->show();
+        return true;
+    });
 
     navigator->registerScreen(SCREEN_NAME_MENU,
                               [](const ScreenArgs&) { return MenuScene::createScene(); });
@@ -57,9 +67,6 @@ void AppScreens::registerAll() {
     navigator->registerScreen(SCREEN_NAME_HELP_DETAIL, [](const ScreenArgs& args) {
         return HelpDetailScene::createScene(args.id);
     });
-
-    // Not built yet: asking for one of these logs the call that will make it.
-    navigator->setPurchasePopup(nullptr, "PurchasePopup::create()");
 
     NativeEntries::setChangeLodingScene(&changeLodingScene);
     // The editor keeps its own copy of the tutorial state while the tutorial runs inside it.

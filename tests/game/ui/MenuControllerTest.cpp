@@ -3,11 +3,13 @@
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionScene.h"
+#include "game/popup/PurchasePopup.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/ui/CustomMenu.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UiConstants.h"
 #include "game/user/UserData.h"
+#include "support/ScreenDriver.h"
 #include "support/ShellFixture.h"
 
 namespace {
@@ -165,12 +167,12 @@ TEST_F(MenuControllerTest, PlusButtonsDoNothingDuringTheTutorial) {
     setTutorialState(9);
     menus()->onMenuSeedPlus(nullptr);
     menus()->onMenuHamPlus(nullptr);
-    EXPECT_FALSE(logContains("PurchasePopup"));
+    EXPECT_EQ(ScreenDriver::findInScene<PurchasePopup>(), nullptr);
     EXPECT_FALSE(logContains("ShopScene"));
     setTutorialState(13);
     menus()->onMenuSeedPlus(nullptr);
+    EXPECT_NE(ScreenDriver::findInScene<PurchasePopup>(), nullptr) << "the seed \"+\" opens it";
     menus()->onMenuHamPlus(nullptr);
-    EXPECT_TRUE(logContains("PurchasePopup"));
     EXPECT_TRUE(logContains("ShopScene"));
 }
 

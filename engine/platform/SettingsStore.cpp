@@ -281,7 +281,7 @@ SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePat
             salvage();
             return;
         }
-        moveBrokenFileAside();
+        moveBrokenFileAside("could not be opened");
         if (!open()) {
             log("SettingsStore: cannot open %s; settings will not be kept", filePath_.c_str());
         }
@@ -335,7 +335,7 @@ void SettingsStore::close() {
     }
 }
 
-std::string SettingsStore::moveBrokenFileAside() {
+std::string SettingsStore::moveBrokenFileAside(const char* why) {
     // The broken file is kept for inspection; the player starts from a fresh store.
     char suffix[64];
     std::snprintf(suffix, sizeof suffix, ".broken-%lld",
@@ -353,9 +353,8 @@ std::string SettingsStore::moveBrokenFileAside() {
     for (const char* companion : {"-wal", "-shm"}) {
         std::rename((filePath_ + companion).c_str(), (aside + companion).c_str());
     }
-    log("SettingsStore: the store %s could not be opened; it was moved to %s and a fresh store "
-        "was made",
-        filePath_.c_str(), aside.c_str());
+    log("SettingsStore: the store %s %s; it was moved to %s and a fresh store was made",
+        filePath_.c_str(), why, aside.c_str());
     return aside;
 }
 
@@ -387,7 +386,7 @@ void SettingsStore::salvage() {
     sqlite3_close_v2(damaged);
 
     SalvageReport report;
-    report.asidePath = moveBrokenFileAside();
+    report.asidePath = moveBrokenFileAside("is damaged");
     if (report.asidePath.empty() || !open()) {
         log("SettingsStore: cannot replace the damaged store %s; settings will not be kept",
             filePath_.c_str());

@@ -121,7 +121,8 @@ private:
     bool open();
     bool openFile();
     void close();
-    std::string moveBrokenFileAside();
+    // Where the file went (empty when it could not be moved); `why` completes the log line.
+    std::string moveBrokenFileAside(const char* why);
     bool isIntact();
     void salvage();
     bool readEntry(const char* key, Entry& entry);

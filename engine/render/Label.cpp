@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Quad.h"
 #include "engine/scene/Renderer.h"
@@ -129,8 +130,25 @@ bool Label::initWithFont(const std::string& fontFile, float fontSize) {
 void Label::setString(const std::string& text) {
     if (text != text_) {
         text_ = text;
+        letterColors_.clear();
         rebuild();
     }
+}
+
+void Label::setLetterColor(int index, const Color4B& color) {
+    if (index < 0 || static_cast<std::size_t>(index) >= utf8::length(text_)) {
+        return;
+    }
+    letterColors_[index] = color;
+    // Only the picture changes; the measures stay.
+    const bool drawn = texture_ || paintPending_;
+    texture_ = nullptr;
+    paintPending_ = drawn;
+}
+
+Color4B Label::getLetterColor(int index) const {
+    const auto found = letterColors_.find(index);
+    return found == letterColors_.end() ? textColor_ : found->second;
 }
 
 void Label::setTextColor(const Color4B& color) {
@@ -226,6 +244,15 @@ bool Label::layOut(int size) {
                               : 0;
     lines_ = text_.empty() ? std::vector<std::string>() : breakLines(text_, wrapWidth, size);
     lineWidths_.clear();
+    lineStarts_.clear();
+    // Each line is a piece of the text, in order; its first letter's index locates it.
+    std::size_t searchFrom = 0;
+    for (const std::string& line : lines_) {
+        const std::size_t at = text_.find(line, searchFrom);
+        const std::size_t start = at == std::string::npos ? searchFrom : at;
+        lineStarts_.push_back(static_cast<int>(utf8::length(text_.substr(0, start))));
+        searchFrom = start + line.size();
+    }
     int textWidth = 0;
     for (const std::string& line : lines_) {
         int width = 0;
@@ -310,13 +337,42 @@ void Label::paint() const {
                 SDL_FreeSurface(glyphs);
             }
         }
-        if (SDL_Surface* glyphs =
-                TTF_RenderUTF8_Blended(fill, lines_[i].c_str(), toSdl(textColor_))) {
+        if (!letterColors_.empty()) {
+            paintLineInColors(picture, fill, i, left + border, y + border);
+        } else if (SDL_Surface* glyphs =
+                       TTF_RenderUTF8_Blended(fill, lines_[i].c_str(), toSdl(textColor_))) {
             blendOver(picture, glyphs, left + border, y + border);
             SDL_FreeSurface(glyphs);
         }
     }
     texture_ = Texture2D::createWithSurface(picture);
+}
+
+void Label::paintLineInColors(SDL_Surface* picture, TTF_Font* font, std::size_t line, int x,
+                              int y) const {
+    // Runs of letters of one colour, each drawn where the line's text before it ends.
+    const std::string& text = lines_[line];
+    const int first = line < lineStarts_.size() ? lineStarts_[line] : 0;
+    std::size_t runStart = 0;
+    int letter = 0;
+    while (runStart < text.size()) {
+        const Color4B color = getLetterColor(first + letter);
+        std::size_t runEnd = runStart;
+        while (runEnd < text.size() && getLetterColor(first + letter) == color) {
+            runEnd = runEnd + byteOffsetOfCharacters(text.substr(runEnd), 1);
+            ++letter;
+        }
+        int offset = 0;
+        if (runStart > 0) {
+            TTF_SizeUTF8(font, text.substr(0, runStart).c_str(), &offset, nullptr);
+        }
+        const std::string run = text.substr(runStart, runEnd - runStart);
+        if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.c_str(), toSdl(color))) {
+            blendOver(picture, glyphs, x + offset, y);
+            SDL_FreeSurface(glyphs);
+        }
+        runStart = runEnd;
+    }
 }
 
 Texture2D* Label::getTexture() const {
@@ -342,6 +398,8 @@ RefPtr<Label> Label::copy() const {
     label->dimensions_ = dimensions_;
     label->lines_ = lines_;
     label->lineWidths_ = lineWidths_;
+    label->lineStarts_ = lineStarts_;
+    label->letterColors_ = letterColors_;
     label->textHeight_ = textHeight_;
     label->lineSkip_ = lineSkip_;
     // Paint once here so both share the picture instead of each painting its own.

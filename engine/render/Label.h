@@ -1,11 +1,16 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
+
+struct SDL_Surface;
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
@@ -54,6 +59,11 @@ public:
     void enableOutline(const Color4B& color, int width);
     void disableOutline() { enableOutline(outlineColor_, 0); }
     int getOutlineWidth() const { return outlineWidth_; }
+    // One letter in its own colour: `index` counts the characters of the text from 0, line
+    // breaks included. Kept until the text changes; an index beyond the text is ignored.
+    void setLetterColor(int index, const Color4B& color);
+    // The colour the letter at `index` is drawn in.
+    Color4B getLetterColor(int index) const;
 
     // --- Layout ---------------------------------------------------------------------------
     void setAlignment(TextHAlignment hAlignment);
@@ -85,6 +95,8 @@ private:
     std::vector<std::string> breakLines(const std::string& text, int maxWidth, int size) const;
     // Lines, their widths and their height at `size`; whether they fit the dimensions.
     bool layOut(int size);
+    void paintLineInColors(SDL_Surface* picture, TTF_Font* font, std::size_t line, int x,
+                           int y) const;
 
     std::string text_;
     std::string fontPath_;
@@ -100,6 +112,8 @@ private:
     std::vector<std::string> lines_;
     // Measured by rebuild, for paint.
     std::vector<int> lineWidths_;
+    std::vector<int> lineStarts_;  // the index of each line's first letter in the text
+    std::map<int, Color4B> letterColors_;
     int textHeight_ = 0;
     int lineSkip_ = 0;
     mutable RefPtr<Texture2D> texture_;

@@ -115,9 +115,11 @@ int ItemPurchase::getExchangeYield(int itemNo, int count, bool isNormalCoin) {
 }
 
 bool ItemPurchase::exchange(int itemNo, int count, int total, bool isNormalCoin) {
-    // A pack the shop does not have, or a decision the balance does not pay, changes nothing.
-    if (!DataTable::getInstance()->getShopItemData(itemNo) ||
-        !isValidSale(itemNo, count, total, isNormalCoin)) {
+    // A pack the shop does not have, an item that is no pack (its shop row yields nothing), or
+    // a decision the balance does not pay, changes nothing.
+    const MasterItemData* pack = DataTable::getInstance()->getMasterItemData(itemNo);
+    if (!DataTable::getInstance()->getShopItemData(itemNo) || !pack ||
+        pack->kind != ITEM_KIND_SHOP || !isValidSale(itemNo, count, total, isNormalCoin)) {
         engine::log("ItemPurchase: refused exchange pack %d x %d for %d seeds", itemNo, count,
                     total);
         return false;

@@ -213,6 +213,8 @@ def render(look, w, h, caption):
         "upperhamseason": lambda: scenery.upper_ham(w, h, int(arg(1, 5)), month=int(args[0])),
         "underham": lambda: scenery.under_ham(w, h, int(args[0]), int(args[1])),
         "rankbg": lambda: scenery.rank_bg(w, h, int(args[0])),
+        "rankstar": lambda: scenery.rank_star(w, h),
+        "lightrays": lambda: scenery.light_rays(w, h),
         "seedbuy": lambda: scenery.seed_pack(w, h, int(args[0]), int(args[1]), int(args[2])),
         "oreititle": lambda: scenery.orei_title(w, h, int(args[0]), caption),
         "heart": lambda: scenery.heart_sprite(w, h, int(args[0])),

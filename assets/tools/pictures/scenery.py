@@ -382,11 +382,11 @@ def card(w, h, caption, hamster_id=5, key="idle", color="cream", title=""):
 
 
 def help_page(w, h, title, caption, hamster_id, key):
+    # The screen hangs the topic's title plate over the page's top edge: the top band stays
+    # free for it, and the title is not drawn here.
     body = rect(0, 0, w, h, rx=24, fill="#fffaf0", stroke="#ffb347", stroke_width=6)
-    body += rect(20, 20, w - 40, 70, rx=35, fill="#ffb347")
-    body += label(w / 2, 55, title, w - 80, 50, 36, fill="#fff", stroke="#b35500")
     paragraphs = caption.split("\\n\\n")
-    y = 130
+    y = 110
     for i, para in enumerate(paragraphs):
         lines = para.split("\\n")
         block = 40 + len(lines) * 36
@@ -564,9 +564,28 @@ def rank_bg(w, h, rank):
         body += polygon([(w / 2, h / 2), (w / 2 + math.cos(a) * w, h / 2 + math.sin(a) * h),
                          (w / 2 + math.cos(a + 0.22) * w, h / 2 + math.sin(a + 0.22) * h)],
                         fill="#fff", opacity=0.35)
-    for i in range(rank):
-        body += star(w / 2 + (i - (rank - 1) / 2.0) * 34, h - 24, 13, fill="#ffd93d",
-                     stroke="#b38a00", stroke_width=2)
+    # The rank's stars are their own pictures in front of this one.
+    return group(body), defs
+
+
+def rank_star(w, h):
+    """One rarity star of the lottery's result and list."""
+    r = min(w, h) / 2.0 - 2
+    return group(star(w / 2.0, h / 2.0 + 1, r, fill="#ffd93d", stroke="#b38a00",
+                      stroke_width=max(1.5, r / 8.0))), ""
+
+
+def light_rays(w, h):
+    """The slowly turning light behind a newly met hamster: soft rays from the middle."""
+    defs = radial("l", "#fffbe0", "#fff3a0", 0.9, 0.0)
+    body = circle(w / 2.0, h / 2.0, min(w, h) / 2.0, fill="url(#l)")
+    for i in range(16):
+        a = i * math.pi / 8
+        body += polygon([(w / 2.0, h / 2.0),
+                         (w / 2.0 + math.cos(a) * w / 2.0, h / 2.0 + math.sin(a) * h / 2.0),
+                         (w / 2.0 + math.cos(a + 0.14) * w / 2.0,
+                          h / 2.0 + math.sin(a + 0.14) * h / 2.0)],
+                        fill="#fff6b0", opacity=0.55)
     return group(body), defs
 
 

@@ -149,13 +149,8 @@ bool MainScene::init(bool cameraMode, const engine::Vec2& cagePosition, bool sho
 }
 
 void MainScene::readSettings() {
-    engine::SettingsStore* store = settings();
     tutorialState_ = TutorialState::getState();
     fureaiTutorialFinished_ = TutorialState::isFureaiFinished();
-    gachaNoticeAllowed_ = store->getBoolForKey(UserDataKeys::IS_VISIBLE_HAM_GACHA, true);
-    extentionNoticeAllowed_ = store->getBoolForKey(UserDataKeys::IS_VISIBLE_CAGE_EXTENTION, true);
-    screenGachaNotice_ = gachaNoticeAllowed_;
-    screenExtentionNotice_ = extentionNoticeAllowed_;
 }
 
 void MainScene::observeWindowNotifications() {

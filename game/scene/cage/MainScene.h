@@ -141,10 +141,6 @@ private:
     bool showCageFull_ = false;
     int tutorialState_ = 0;
     bool fureaiTutorialFinished_ = false;
-    bool gachaNoticeAllowed_ = true;
-    bool extentionNoticeAllowed_ = true;
-    bool screenGachaNotice_ = true;
-    bool screenExtentionNotice_ = true;
     engine::Size visibleSize_;
     engine::Vec2 visibleOrigin_;
     engine::Size backgroundSize_;

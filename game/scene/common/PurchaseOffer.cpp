@@ -163,6 +163,14 @@ void PurchaseOffer::offerExchangePack() {
         engine::log("PurchaseOffer::onToExchangeOk: no seed exchange offered; nothing to show");
         return;
     }
+    offerExchange(pack->itemNo);
+}
+
+void PurchaseOffer::offerExchange(int packNo) {
+    const MasterItemData* pack = masterItem(packNo);
+    if (!pack) {
+        return;
+    }
     if (!ItemPurchase::canPayOne(*pack)) {
         if (pack->isNormalCoin) {
             PopupManager::getInstance()->showPopup(
@@ -176,10 +184,16 @@ void PurchaseOffer::offerExchangePack() {
     showBuyConfirm(pack->itemNo, &PurchaseOffer::onExchangeDone, false);
 }
 
+void PurchaseOffer::offerShortSeeds(bool isNormalCoin) { showShortSeedOffer(isNormalCoin); }
+
 void PurchaseOffer::onExchangeDone(int itemNo, int count, int price, bool isNormalCoin) {
-    if (!ItemPurchase::exchange(itemNo, count, price, isNormalCoin)) {
+    const MasterItemData* pack = masterItem(itemNo);
+    if (!pack || !ItemPurchase::exchange(itemNo, count, price, isNormalCoin)) {
         dropped();
         return;
+    }
+    if (policy_.onExchanged) {
+        policy_.onExchanged(*pack, count);
     }
     AudioManager::getInstance()->playSE(SE_USE_SEED);
     const int received = ItemPurchase::getExchangeYield(itemNo, count, isNormalCoin);

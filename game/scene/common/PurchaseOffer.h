@@ -30,6 +30,8 @@ public:
         // An answer that leaves the item unbought: a "no", a cancelled confirmation, an
         // exchange made or refused instead. Empty: nothing to do.
         std::function<void()> onDropped;
+        // An exchange went through (before the sound and the notice).
+        std::function<void(const MasterItemData& pack, int count)> onExchanged;
     };
 
     // `owner` (the screen, or the list holding the offer) is kept alive by the open popups.
@@ -40,6 +42,12 @@ public:
     void offerMissingItem(int itemNo, const std::string& message);
     // The buy confirmation when the seeds pay one piece, else the shortage offer.
     void offerSale(int itemNo);
+    // The exchange confirmation of a pack when the seeds pay one, else: free seeds short, the
+    // explanation that they cannot be bought; charge seeds short, the coin purchase offer.
+    void offerExchange(int packNo);
+    // Something that is no item costs more than the player has: the seed exchange (free seeds
+    // short) or the coin purchase (charge seeds short) is offered.
+    void offerShortSeeds(bool isNormalCoin);
 
     // --- The confirmation's decisions (public for the screens' tests) -----------------------
     void onItemBought(int itemNo, int count, int price, bool isNormalCoin);

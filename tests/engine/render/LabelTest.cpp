@@ -71,6 +71,39 @@ TEST_F(LabelTest, TheSystemFontHasJapaneseGlyphs) {
     EXPECT_GT(differing, 50);
 }
 
+// Letters of their own colour land where those letters are: on the second line, the middle
+// letter red and the last one blue; the rest in the text's colour; a new text forgets them.
+TEST_F(LabelTest, LettersOfTheirOwnColourAreDrawnInPlace) {
+    RefPtr<Label> label = Label::createWithSystemFont("ああ\nあいう", 40);
+    ASSERT_TRUE(label);
+    label->setTextColor(Color4B::WHITE);
+    label->setLetterColor(4, Color4B(255, 0, 0, 255));  // "い": index 3 is the line break
+    label->setLetterColor(5, Color4B(0, 0, 255, 255));
+    label->setLetterColor(40, Color4B(0, 255, 0, 255));  // beyond the text: ignored
+    label->setAnchorPoint(Vec2::ZERO);
+    label->setPosition(100, 500);
+    scene()->addChild(label);
+
+    const PixelBuffer frame = drawFrame();
+    const Rect red = coverage(frame, isRed).box;
+    const Rect blue =
+        coverage(frame, [](const Color4B& c) { return c.b > 200 && c.r < 60 && c.g < 60; }).box;
+    const Rect white = coverage(frame, isWhite).box;
+    ASSERT_GT(red.size.width, 0.0f);
+    ASSERT_GT(blue.size.width, 0.0f);
+    const float letter = label->getContentSize().width / 3.0f;
+    // The second line is the lower one; its middle third red, its last third blue.
+    EXPECT_LT(red.getMaxY(), 500 + label->getContentSize().height / 2.0f + 2);
+    EXPECT_GT(red.getMidX(), 100 + letter);
+    EXPECT_LT(red.getMidX(), 100 + 2 * letter);
+    EXPECT_GT(blue.getMidX(), 100 + 2 * letter);
+    EXPECT_LT(white.getMinX(), 100 + letter);
+    EXPECT_EQ(coverage(frame, [](const Color4B& c) { return c.g > 200 && c.r < 60; }).count, 0);
+
+    label->setString("あいう");
+    EXPECT_EQ(label->getLetterColor(1), Color4B::WHITE);
+}
+
 TEST_F(LabelTest, AFontFoundNowhereMakesNoLabel) {
     EXPECT_EQ(Label::createWithTTF("text", "nofont.ttf", 20).get(), nullptr);
     ASSERT_EQ(logLines().size(), 1u);

@@ -104,21 +104,25 @@ int integerMember(const rapidjson::Document& doc, const char* name) {
     return doc.IsObject() && doc.HasMember(name) && doc[name].IsInt() ? doc[name].GetInt() : -1;
 }
 
-// A dump without what moves by itself: the pointers' bobbing (position and fading).
-void dropAnimated(rapidjson::Value& node) {
+// A dump without what moves by itself: the pointers' bobbing (position and fading) and the
+// pictures of the cage's news icons, which loop through their frames.
+void dropAnimated(rapidjson::Value& node, bool inNewsIcon = false) {
     if (!node.IsObject()) {
         return;
     }
-    const bool pointer = node.HasMember("tag") && node["tag"].IsInt() &&
-                         (node["tag"].GetInt() == 2010000 || node["tag"].GetInt() == 2010005);
-    if (pointer) {
+    const int tag = node.HasMember("tag") && node["tag"].IsInt() ? node["tag"].GetInt() : 0;
+    if (tag == 2010000 || tag == 2010005) {
         node.RemoveMember("pos");
         node.RemoveMember("world");
         node.RemoveMember("opacity");
     }
+    inNewsIcon = inNewsIcon || (tag >= 2501 && tag <= 2507);
+    if (inNewsIcon) {
+        node.RemoveMember("image");
+    }
     if (node.HasMember("children") && node["children"].IsArray()) {
         for (rapidjson::Value& child : node["children"].GetArray()) {
-            dropAnimated(child);
+            dropAnimated(child, inNewsIcon);
         }
     }
 }

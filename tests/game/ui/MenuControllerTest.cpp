@@ -3,11 +3,13 @@
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionScene.h"
+#include "game/popup/PurchasePopup.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/ui/CustomMenu.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UiConstants.h"
 #include "game/user/UserData.h"
+#include "support/ScreenDriver.h"
 #include "support/ShellFixture.h"
 
 namespace {
@@ -71,11 +73,16 @@ TEST_P(BackButtonTest, BackButtonSitsTopRightAndLeadsToItsDestination) {
     setTutorialState(13);
     auto* item = back->getChildren().front().get();
     menus()->onMenuToBack(item);
-    // The hamster list is built (this fixture has no layouts, so it reports its missing one);
-    // the help screen is still to come.
-    const char* expected =
-        backCase.tag == 2605 ? "HamListScene: the layout" : "HelpScene::createScene()";
-    EXPECT_TRUE(logContains(expected));
+    if (backCase.tag == 2605) {
+        // The hamster list is built (this fixture has no layouts, so it reports its missing
+        // one).
+        EXPECT_TRUE(logContains("HamListScene: the layout"));
+    } else {
+        // The help screen is built: the scene change to it has begun.
+        driver().runSeconds(1.0);
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        EXPECT_TRUE(scene && scene->getChildByTag(1000012)) << "the help screen";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DetailScreens, BackButtonTest,
@@ -160,12 +167,12 @@ TEST_F(MenuControllerTest, PlusButtonsDoNothingDuringTheTutorial) {
     setTutorialState(9);
     menus()->onMenuSeedPlus(nullptr);
     menus()->onMenuHamPlus(nullptr);
-    EXPECT_FALSE(logContains("PurchasePopup"));
+    EXPECT_EQ(ScreenDriver::findInScene<PurchasePopup>(), nullptr);
     EXPECT_FALSE(logContains("ShopScene"));
     setTutorialState(13);
     menus()->onMenuSeedPlus(nullptr);
+    EXPECT_NE(ScreenDriver::findInScene<PurchasePopup>(), nullptr) << "the seed \"+\" opens it";
     menus()->onMenuHamPlus(nullptr);
-    EXPECT_TRUE(logContains("PurchasePopup"));
     EXPECT_TRUE(logContains("ShopScene"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/popup/BuyConfirmPopup.h"
 #include "game/popup/PopupManager.h"
+#include "game/popup/PurchasePopup.h"
 #include "game/scene/cage/CageBowlFlow.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/scene/layout/LayoutConstants.h"
@@ -89,8 +90,10 @@ TEST_P(PurchaseOfferTest, TooFewSeedsForOnePieceOfferTheExchangeOrTheCoinPurchas
             ASSERT_TRUE(pressButton(POPUP_COMMON_YES_NO, true));
             driver().step();
         }
-        EXPECT_FALSE(popups()->isShowingPopup());
-        EXPECT_TRUE(logContains("PurchasePopup::create()"));
+        // The questions are gone and the coin purchase is open.
+        EXPECT_EQ(popups()->getPopup(POPUP_COMMON_YES_NO), nullptr);
+        EXPECT_EQ(popups()->getPopup(POPUP_COMMON_YES), nullptr);
+        EXPECT_NE(ScreenDriver::findInScene<PurchasePopup>(), nullptr);
     }
     // Only an answer of the confirmation pays.
     EXPECT_EQ(user()->getFreeCoinNum(), c.freeSeeds);

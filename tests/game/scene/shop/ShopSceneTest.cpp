@@ -15,6 +15,7 @@
 #include "game/popup/ItemViewHelper.h"
 #include "game/popup/ModalLayer.h"
 #include "game/popup/PopupManager.h"
+#include "game/popup/PurchasePopup.h"
 #include "game/popup/ShopConstants.h"
 #include "game/scene/items/ItemScene.h"
 #include "game/scene/shop/ShopListView.h"
@@ -238,7 +239,7 @@ TEST_F(ShopSceneTest, YesToTheGoldSeedOfferAsksForTheCoinPurchase) {
     ASSERT_TRUE(openShop());
     tapBuy(SHOP_TAB_FOOD, 23);
     ASSERT_TRUE(screen().tapPopupButton(POPUP_COMMON_YES_NO, true));
-    EXPECT_TRUE(logContains("PurchasePopup::create()"));
+    EXPECT_NE(ScreenDriver::findInScene<PurchasePopup>(), nullptr);
     EXPECT_EQ(PopupManager::getInstance()->getPopup(POPUP_COMMON_YES_NO), nullptr);
 }
 

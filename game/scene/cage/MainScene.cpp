@@ -51,8 +51,6 @@ using namespace CageConstants;
 constexpr const char* kRefreshKey = "MainScene::refreshHeader";
 constexpr int kCatTypes = 4;
 
-engine::SettingsStore* settings() { return engine::SettingsStore::getInstance(); }
-
 engine::RefPtr<engine::LayerColor> transparentLayer(const engine::Size& size) {
     return engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), size.width, size.height);
 }

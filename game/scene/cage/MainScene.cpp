@@ -109,7 +109,7 @@ MainScene::MainScene()
       camera_(std::make_unique<CageCameraMode>(this)),
       notices_(std::make_unique<CageNotices>(this)),
       outsideAnimals_(std::make_unique<CageOutsideAnimals>(this)),
-      petting_(std::make_unique<CagePettingEntry>(this)) {}
+      petting_(std::make_unique<CagePettingEntry>()) {}
 
 MainScene::~MainScene() = default;
 

@@ -28,6 +28,78 @@ std::uint8_t unpremultiply(std::uint8_t channel, std::uint8_t alpha) {
     return static_cast<std::uint8_t>(value > 255 ? 255 : value);
 }
 
+// Pixels x, y from the top-left, w, h.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;   // exclusive
+    int bottom = 0;  // exclusive
+
+    bool isEmpty() const { return left >= right || top >= bottom; }
+    bool contains(const PixelRect& other) const {
+        return other.isEmpty() || (left <= other.left && top <= other.top &&
+                                   right >= other.right && bottom >= other.bottom);
+    }
+};
+
+// Where the rasterizer may draw into `surface` under a clip.
+PixelRect drawableArea(const SDL_Surface* surface, bool clipped, const int clip[4]) {
+    PixelRect area{0, 0, surface->w, surface->h};
+    if (clipped) {
+        area.left = std::max(area.left, clip[0]);
+        area.top = std::max(area.top, clip[1]);
+        area.right = std::min(area.right, clip[0] + clip[2]);
+        area.bottom = std::min(area.bottom, clip[1] + clip[3]);
+    }
+    return area;
+}
+
+// Whether the quad `vertices` (listed as Quad's two triangles) is an upright rectangle that
+// holds every pixel centre of `area` strictly inside it, each drawn with an opaque colour
+// whatever lies below: a plain opaque colour, or an opaque picture with an opaque vertex colour.
+bool coversOpaquely(const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                    int indexCount, const PixelRect& area, Texture2D* texture) {
+    static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (vertexCount != 4 || indexCount != 6 || area.isEmpty() ||
+        !std::equal(indices, indices + 6, kQuadIndices)) {
+        return false;
+    }
+    // Far inside what the rasterizer takes as drawable.
+    constexpr float kNear = 65536.0f;
+    const SDL_Color& colour = vertices[0].color;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& v = vertices[i];
+        if (!(std::fabs(v.position.x) < kNear) || !(std::fabs(v.position.y) < kNear) ||
+            v.color.a != 255 || v.color.r != colour.r || v.color.g != colour.g ||
+            v.color.b != colour.b) {
+            return false;
+        }
+        if (texture && (!(std::fabs(v.tex_coord.x) < 4.0f) || !(std::fabs(v.tex_coord.y) < 4.0f))) {
+            return false;
+        }
+    }
+    // Corners in order around an upright rectangle: 0 and 2 opposite, 1 and 3 each sharing
+    // one coordinate with either.
+    const SDL_FPoint& a = vertices[0].position;
+    const SDL_FPoint& b = vertices[1].position;
+    const SDL_FPoint& c = vertices[2].position;
+    const SDL_FPoint& d = vertices[3].position;
+    const bool upright = (b.x == a.x && b.y == c.y && d.x == c.x && d.y == a.y) ||
+                         (b.y == a.y && b.x == c.x && d.y == c.y && d.x == a.x);
+    if (!upright) {
+        return false;
+    }
+    const float left = std::min(a.x, c.x);
+    const float right = std::max(a.x, c.x);
+    const float top = std::min(a.y, c.y);
+    const float bottom = std::max(a.y, c.y);
+    if (!(left <= static_cast<float>(area.left)) || !(right >= static_cast<float>(area.right)) ||
+        !(top <= static_cast<float>(area.top)) || !(bottom >= static_cast<float>(area.bottom))) {
+        return false;
+    }
+    return !texture || texture->isOpaque();
+}
+
 }  // namespace
 
 // --- Making one -------------------------------------------------------------------------------
@@ -217,7 +289,12 @@ void SdlRenderer::beginFrame() {
     frame_ = frameTarget();
     bind(frame_);
     if (inMemory_) {
-        SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
+        // What an unfinished frame held back is cleared away anyway.
+        held_.clear();
+        heldVertices_.clear();
+        heldIndices_.clear();
+        frameOpen_ = true;
+        clearHeld_ = true;
         return;
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -225,6 +302,8 @@ void SdlRenderer::beginFrame() {
 }
 
 void SdlRenderer::endFrame() {
+    drawHeldFrame();
+    frameOpen_ = false;
     if (window_ && inMemory_) {
         SDL_UpdateTexture(frameTexture_, nullptr, surface_->pixels, surface_->pitch);
         SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
@@ -272,11 +351,66 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices
         out.tex_coord.y = in.texCoord.y;
     }
     if (inMemory_) {
+        if (frameOpen_ && targets_.empty()) {
+            holdFrameDraw(texture, memoryTexture, vertexCount, indices, indexCount);
+            return;
+        }
         rasterizer_.drawTriangles(memoryTexture, vertexBuffer_.data(), vertexCount, indices,
                                   indexCount);
         return;
     }
     drawOnDevice(deviceTexture, indices, indexCount);
+}
+
+void SdlRenderer::holdFrameDraw(Texture2D* texture, SDL_Surface* pixels, int vertexCount,
+                                 const int* indices, int indexCount) {
+    const PixelRect area = drawableArea(surface_, frame_.clipped, frame_.clip);
+    if (coversOpaquely(vertexBuffer_.data(), vertexCount, indices, indexCount, area, texture)) {
+        // Every pixel this may draw is drawn over: what was held there is never seen.
+        held_.erase(std::remove_if(held_.begin(), held_.end(),
+                                   [&](const HeldDraw& draw) {
+                                       return area.contains(
+                                           drawableArea(surface_, draw.clipped, draw.clip));
+                                   }),
+                    held_.end());
+        if (area.contains(PixelRect{0, 0, surface_->w, surface_->h})) {
+            clearHeld_ = false;
+        }
+    }
+    HeldDraw draw;
+    draw.texture = texture;
+    draw.pixels = pixels;
+    draw.firstVertex = heldVertices_.size();
+    draw.vertexCount = vertexCount;
+    draw.firstIndex = heldIndices_.size();
+    draw.indexCount = indexCount;
+    draw.clipped = frame_.clipped;
+    std::memcpy(draw.clip, frame_.clip, sizeof(draw.clip));
+    heldVertices_.insert(heldVertices_.end(), vertexBuffer_.begin(),
+                         vertexBuffer_.begin() + vertexCount);
+    heldIndices_.insert(heldIndices_.end(), indices, indices + indexCount);
+    held_.push_back(std::move(draw));
+}
+
+void SdlRenderer::drawHeldFrame() {
+    if (!inMemory_ || (!clearHeld_ && held_.empty())) {
+        return;
+    }
+    if (clearHeld_) {
+        SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
+        clearHeld_ = false;
+    }
+    for (const HeldDraw& draw : held_) {
+        const SDL_Rect clip{draw.clip[0], draw.clip[1], draw.clip[2], draw.clip[3]};
+        rasterizer_.setTarget(surface_, draw.clipped ? &clip : nullptr);
+        rasterizer_.drawTriangles(draw.pixels, heldVertices_.data() + draw.firstVertex,
+                                  draw.vertexCount, heldIndices_.data() + draw.firstIndex,
+                                  draw.indexCount);
+    }
+    held_.clear();
+    heldVertices_.clear();
+    heldIndices_.clear();
+    bind(currentTarget());
 }
 
 void SdlRenderer::drawOnDevice(SDL_Texture* deviceTexture, const int* indices, int indexCount) {
@@ -288,6 +422,7 @@ void SdlRenderer::resizeFrame(int width, int height) {
     if (width <= 0 || height <= 0 || (width == frameWidth_ && height == frameHeight_)) {
         return;
     }
+    drawHeldFrame();
     frameWidth_ = width;
     frameHeight_ = height;
     if (window_) {
@@ -371,6 +506,7 @@ PixelBuffer SdlRenderer::readBound(int width, int height) {
 
 PixelBuffer SdlRenderer::readFrame() {
     if (inMemory_) {
+        drawHeldFrame();
         return PixelBuffer::fromSurface(surface_);
     }
     SDL_SetRenderTarget(renderer_, frameTexture_);
@@ -398,6 +534,8 @@ bool SdlRenderer::pushTarget(Texture2D* target) {
     if (inMemory_ && !target->memoryPixels()) {
         return false;
     }
+    // The frame's drawing so far may show this target as it is now.
+    drawHeldFrame();
     if (!inMemory_ && !target->deviceTexture(renderer_)) {
         bind(currentTarget());
         return false;
@@ -420,6 +558,7 @@ void SdlRenderer::popTarget() {
 }
 
 void SdlRenderer::clearTarget(const Color4B& color) {
+    drawHeldFrame();
     Color4B fill = color;
     if (currentTarget().texture) {
         fill = Color4B(premultiply(color.r, color.a), premultiply(color.g, color.a),

@@ -102,6 +102,11 @@ private:
     PixelBuffer readBound(int width, int height);
     void drawOnDevice(SDL_Texture* texture, const int* indices, int indexCount);
     SDL_Surface* memoryTarget(const Target& target) const;
+    // In memory, a frame's drawing is held back until something needs its pixels, so that
+    // what a later opaque draw covers wholly (the clear included) is never drawn.
+    void holdFrameDraw(Texture2D* texture, SDL_Surface* pixels, int vertexCount,
+                       const int* indices, int indexCount);
+    void drawHeldFrame();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // in memory: the frame itself
@@ -116,6 +121,23 @@ private:
     std::vector<Target> targets_;
     std::vector<SavedClip> clips_;
     std::vector<SDL_Vertex> vertexBuffer_;
+
+    // A draw into the frame not done yet, with the clip it was given.
+    struct HeldDraw {
+        RefPtr<Texture2D> texture;
+        SDL_Surface* pixels = nullptr;
+        std::size_t firstVertex = 0;
+        int vertexCount = 0;
+        std::size_t firstIndex = 0;
+        int indexCount = 0;
+        bool clipped = false;
+        int clip[4] = {0, 0, 0, 0};  // x, y, w, h within the frame
+    };
+    bool frameOpen_ = false;     // between beginFrame and the held drawing's end
+    bool clearHeld_ = false;     // the frame's clear is held too
+    std::vector<HeldDraw> held_;
+    std::vector<SDL_Vertex> heldVertices_;
+    std::vector<int> heldIndices_;
 };
 
 }  // namespace engine

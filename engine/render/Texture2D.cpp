@@ -174,4 +174,28 @@ SDL_Surface* Texture2D::memoryPixels() {
     return surface_;
 }
 
+bool Texture2D::isOpaque() {
+    if (renderTarget_) {
+        return false;
+    }
+    if (opacity_ == Opacity::Unknown) {
+        SDL_Surface* surface = memoryPixels();
+        if (!surface) {
+            return false;  // not remembered: the picture may be had later
+        }
+        bool opaque = surface->w > 0 && surface->h > 0 && surface->pixels;
+        const auto* bytes = static_cast<const Uint8*>(surface->pixels);
+        for (int row = 0; row < surface->h && opaque; ++row) {
+            const auto* pixels = reinterpret_cast<const Uint32*>(bytes + row * surface->pitch);
+            Uint32 all = 0xFF000000u;
+            for (int x = 0; x < surface->w; ++x) {
+                all &= pixels[x];
+            }
+            opaque = (all & 0xFF000000u) == 0xFF000000u;
+        }
+        opacity_ = opaque ? Opacity::Opaque : Opacity::NotOpaque;
+    }
+    return opacity_ == Opacity::Opaque;
+}
+
 }  // namespace engine

@@ -46,6 +46,9 @@ public:
     // alpha), read again from its file when it was given up; a render target's starts
     // transparent black. Null (with a log line the first time) when it cannot be had.
     SDL_Surface* memoryPixels();
+    // Every pixel of the picture in memory is fully opaque (worked out once, on first asking).
+    // Never so for a render target, whose pixels change.
+    bool isOpaque();
 
 protected:
     Texture2D(int width, int height);
@@ -66,6 +69,8 @@ private:
     SDL_Renderer* failedOn_ = nullptr;
     bool keepMemoryPixels_ = false;
     bool memoryFailed_ = false;
+    enum class Opacity { Unknown, Opaque, NotOpaque };
+    Opacity opacity_ = Opacity::Unknown;
 };
 
 }  // namespace engine

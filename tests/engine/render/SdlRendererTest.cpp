@@ -52,6 +52,50 @@ TEST_F(SdlRendererTest, ShowAllLetterboxesTheDesignArea) {
     EXPECT_EQ(frame.at(left + 10, 150), kWhite);
 }
 
+// A frame's drawing wholly painted over by an opaque picture or colour is left out; anything
+// that still shows through, or lies outside what the cover covers, is drawn as before.
+TEST_F(SdlRendererTest, OnlyWhatAnOpaqueCoverHidesWhollyIsLeftOut) {
+    constexpr int kHoleX = 320;
+    constexpr int kHoleRow = 568;
+    const struct Case {
+        const char* what;
+        int height;  // of the cover, from the bottom
+        std::uint8_t opacity;
+        bool hole;  // one transparent texel
+        Color4B atHole;
+        Color4B atTopRow;
+    } cases[] = {
+        {"opaque, whole frame", 1136, 255, false, kBlue, kBlue},
+        {"a transparent texel", 1136, 255, true, kRed, kBlue},
+        {"a row short", 1135, 255, false, kBlue, kRed},
+        {"not quite opaque", 1136, 254, false, Color4B(1, 0, 254, 255), Color4B(1, 0, 254, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene()->removeAllChildren();
+        TextureCache::getInstance()->removeAllTextures();
+        scene()->addChild(LayerColor::create(kRed));
+        const std::string name = std::string("cover") + std::to_string(&c - cases) + ".png";
+        RefPtr<Sprite> cover = Sprite::create(picture(name, 640, c.height, [&](int x, int row) {
+            const bool hole = c.hole && x == kHoleX && row == kHoleRow;
+            return hole ? Color4B(0, 0, 0, 0) : kBlue;
+        }));
+        ASSERT_TRUE(cover);
+        cover->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        cover->setOpacity(c.opacity);
+        scene()->addChild(cover);
+        // Drawn after the cover: always seen.
+        RefPtr<Sprite> above = Sprite::create(solid("above.png", 10, 10, kGreen));
+        above->setPosition(600, 600);
+        scene()->addChild(above);
+
+        const PixelBuffer frame = drawFrame();
+        EXPECT_TRUE(near(frame.at(kHoleX, kHoleRow), c.atHole, 1));
+        EXPECT_TRUE(near(frame.at(kHoleX, 0), c.atTopRow, 1));
+        EXPECT_EQ(at(frame, 600, 600), kGreen);
+    }
+}
+
 TEST_F(SdlRendererTest, AScreenshotIsTheLastFrame) {
     scene()->addChild(LayerColor::create(Color4B(0, 0, 255, 255), 100, 50));
     driver().step();

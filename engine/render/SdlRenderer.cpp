@@ -37,8 +37,8 @@ struct PixelRect {
 
     bool isEmpty() const { return left >= right || top >= bottom; }
     bool contains(const PixelRect& other) const {
-        return other.isEmpty() || (left <= other.left && top <= other.top &&
-                                   right >= other.right && bottom >= other.bottom);
+        return other.isEmpty() || (left <= other.left && top <= other.top && right >= other.right &&
+                                   bottom >= other.bottom);
     }
 };
 
@@ -57,8 +57,8 @@ PixelRect drawableArea(const SDL_Surface* surface, bool clipped, const int clip[
 // Whether the quad `vertices` (listed as Quad's two triangles) is an upright rectangle that
 // holds every pixel centre of `area` strictly inside it, each drawn with an opaque colour
 // whatever lies below: a plain opaque colour, or an opaque picture with an opaque vertex colour.
-bool coversOpaquely(const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                    int indexCount, const PixelRect& area, Texture2D* texture) {
+bool coversOpaquely(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                    const PixelRect& area, Texture2D* texture) {
     static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
     if (vertexCount != 4 || indexCount != 6 || area.isEmpty() ||
         !std::equal(indices, indices + 6, kQuadIndices)) {
@@ -294,6 +294,7 @@ void SdlRenderer::beginFrame() {
         heldVertices_.clear();
         heldIndices_.clear();
         frameOpen_ = true;
+        frameStart_ = true;
         clearHeld_ = true;
         return;
     }
@@ -363,7 +364,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices
 }
 
 void SdlRenderer::holdFrameDraw(Texture2D* texture, SDL_Surface* pixels, int vertexCount,
-                                 const int* indices, int indexCount) {
+                                const int* indices, int indexCount) {
     const PixelRect area = drawableArea(surface_, frame_.clipped, frame_.clip);
     if (coversOpaquely(vertexBuffer_.data(), vertexCount, indices, indexCount, area, texture)) {
         // Every pixel this may draw is drawn over: what was held there is never seen.
@@ -392,20 +393,179 @@ void SdlRenderer::holdFrameDraw(Texture2D* texture, SDL_Surface* pixels, int ver
     held_.push_back(std::move(draw));
 }
 
+bool SdlRenderer::sameDraw(const HeldDraw& a, const std::vector<SDL_Vertex>& aVertices,
+                           const std::vector<int>& aIndices, const HeldDraw& b,
+                           const std::vector<SDL_Vertex>& bVertices,
+                           const std::vector<int>& bIndices) const {
+    // A render target's pixels may have changed in between; a picture's never do.
+    if (a.texture != b.texture || a.pixels != b.pixels ||
+        (a.texture && a.texture->isRenderTarget()) || a.vertexCount != b.vertexCount ||
+        a.indexCount != b.indexCount || a.clipped != b.clipped ||
+        (a.clipped && std::memcmp(a.clip, b.clip, sizeof(a.clip)) != 0)) {
+        return false;
+    }
+    return std::memcmp(aVertices.data() + a.firstVertex, bVertices.data() + b.firstVertex,
+                       sizeof(SDL_Vertex) * static_cast<std::size_t>(a.vertexCount)) == 0 &&
+           std::equal(aIndices.begin() + static_cast<std::ptrdiff_t>(a.firstIndex),
+                      aIndices.begin() + static_cast<std::ptrdiff_t>(a.firstIndex + a.indexCount),
+                      bIndices.begin() + static_cast<std::ptrdiff_t>(b.firstIndex));
+}
+
 void SdlRenderer::drawHeldFrame() {
     if (!inMemory_ || (!clearHeld_ && held_.empty())) {
         return;
     }
-    if (clearHeld_) {
-        SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
-        clearHeld_ = false;
-    }
-    for (const HeldDraw& draw : held_) {
-        const SDL_Rect clip{draw.clip[0], draw.clip[1], draw.clip[2], draw.clip[3]};
-        rasterizer_.setTarget(surface_, draw.clipped ? &clip : nullptr);
+    // Only a frame's first drawing starts from pixels its draws decide alone: black, or an
+    // opaque cover of the whole frame.
+    const bool cleared = clearHeld_;
+    const bool fromStart = frameStart_;
+    frameStart_ = false;
+    clearHeld_ = false;
+    // The pixels a held draw may touch, with a pixel to spare.
+    const auto reach = [this](const HeldDraw& draw, const std::vector<SDL_Vertex>& vertices) {
+        PixelRect area = drawableArea(surface_, draw.clipped, draw.clip);
+        if (area.isEmpty() || draw.vertexCount <= 0) {
+            return PixelRect{};
+        }
+        float left = vertices[draw.firstVertex].position.x;
+        float right = left;
+        float top = vertices[draw.firstVertex].position.y;
+        float bottom = top;
+        for (int i = 1; i < draw.vertexCount; ++i) {
+            const SDL_FPoint& p = vertices[draw.firstVertex + static_cast<std::size_t>(i)].position;
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        // A pixel is drawn only when its centre lies within the corners; a pixel more either way.
+        const auto clampTo = [](float value, int low, int high) {
+            return static_cast<int>(
+                std::clamp(value, static_cast<float>(low), static_cast<float>(high)));
+        };
+        PixelRect box;
+        box.left = clampTo(std::floor(left) - 1.0f, area.left, area.right);
+        box.right = clampTo(std::ceil(right) + 1.0f, area.left, area.right);
+        box.top = clampTo(std::floor(top) - 1.0f, area.top, area.bottom);
+        box.bottom = clampTo(std::ceil(bottom) + 1.0f, area.top, area.bottom);
+        return box.isEmpty() ? PixelRect{} : box;
+    };
+    // A held draw, only within `within` when it is given.
+    const auto drawHeld = [this](const HeldDraw& draw, const PixelRect* within) {
+        PixelRect area = drawableArea(surface_, draw.clipped, draw.clip);
+        if (within) {
+            area.left = std::max(area.left, within->left);
+            area.top = std::max(area.top, within->top);
+            area.right = std::min(area.right, within->right);
+            area.bottom = std::min(area.bottom, within->bottom);
+            if (area.isEmpty()) {
+                return;
+            }
+        }
+        const SDL_Rect clip{area.left, area.top, std::max(0, area.right - area.left),
+                            std::max(0, area.bottom - area.top)};
+        rasterizer_.setTarget(surface_, &clip);
         rasterizer_.drawTriangles(draw.pixels, heldVertices_.data() + draw.firstVertex,
                                   draw.vertexCount, heldIndices_.data() + draw.firstIndex,
                                   draw.indexCount);
+    };
+    const PixelRect whole{0, 0, surface_->w, surface_->h};
+    const std::size_t rowBytes = static_cast<std::size_t>(surface_->pitch);
+    const std::size_t bytes = rowBytes * static_cast<std::size_t>(surface_->h);
+    if (keptWidth_ != surface_->w || keptHeight_ != surface_->h || !fromStart) {
+        keptPixels_.clear();
+        kept_.clear();
+    }
+    // The draws kept in the copy: all but a last one over the whole frame (a fade's cover,
+    // different every frame).
+    std::size_t keep = held_.size();
+    if (keep > 0 && reach(held_[keep - 1], heldVertices_).contains(whole) &&
+        whole.contains(reach(held_[keep - 1], heldVertices_))) {
+        --keep;
+    }
+
+    bool done = false;
+    if (!keptPixels_.empty() && keptCleared_ == cleared && kept_.size() == keep) {
+        // Only where a draw differs from the kept one can the pixels differ.
+        PixelRect changed;
+        for (std::size_t i = 0; i < keep; ++i) {
+            if (sameDraw(held_[i], heldVertices_, heldIndices_, kept_[i], keptVertices_,
+                         keptIndices_)) {
+                continue;
+            }
+            for (const PixelRect& box :
+                 {reach(held_[i], heldVertices_), reach(kept_[i], keptVertices_)}) {
+                if (box.isEmpty()) {
+                    continue;
+                }
+                if (changed.isEmpty()) {
+                    changed = box;
+                } else {
+                    changed.left = std::min(changed.left, box.left);
+                    changed.top = std::min(changed.top, box.top);
+                    changed.right = std::max(changed.right, box.right);
+                    changed.bottom = std::max(changed.bottom, box.bottom);
+                }
+            }
+        }
+        const double changedArea = changed.isEmpty()
+                                       ? 0.0
+                                       : static_cast<double>(changed.right - changed.left) *
+                                             (changed.bottom - changed.top);
+        if (changedArea <= 0.5 * static_cast<double>(whole.right) * whole.bottom) {
+            std::memcpy(surface_->pixels, keptPixels_.data(), bytes);
+            if (!changed.isEmpty()) {
+                if (cleared) {
+                    const SDL_Rect rect{changed.left, changed.top, changed.right - changed.left,
+                                        changed.bottom - changed.top};
+                    SDL_FillRect(surface_, &rect, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
+                }
+                for (std::size_t i = 0; i < keep; ++i) {
+                    drawHeld(held_[i], &changed);
+                }
+                const std::size_t offset = static_cast<std::size_t>(changed.left) * 4;
+                const std::size_t width =
+                    static_cast<std::size_t>(changed.right - changed.left) * 4;
+                for (int row = changed.top; row < changed.bottom; ++row) {
+                    std::memcpy(keptPixels_.data() + row * rowBytes + offset,
+                                static_cast<const unsigned char*>(surface_->pixels) +
+                                    row * rowBytes + offset,
+                                width);
+                }
+            }
+            done = true;
+        }
+    }
+    if (!done) {
+        if (cleared) {
+            SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
+        }
+        double area = 0.0;
+        for (std::size_t i = 0; i < keep; ++i) {
+            drawHeld(held_[i], nullptr);
+            const PixelRect box = reach(held_[i], heldVertices_);
+            area += box.isEmpty()
+                        ? 0.0
+                        : static_cast<double>(box.right - box.left) * (box.bottom - box.top);
+        }
+        // Kept when drawing it again would cost clearly more than copying it.
+        keptPixels_.clear();
+        kept_.clear();
+        if (fromStart && area > 1.5 * static_cast<double>(whole.right) * whole.bottom) {
+            keptPixels_.assign(static_cast<const unsigned char*>(surface_->pixels),
+                               static_cast<const unsigned char*>(surface_->pixels) + bytes);
+            keptWidth_ = surface_->w;
+            keptHeight_ = surface_->h;
+            keptCleared_ = cleared;
+        }
+    }
+    if (!keptPixels_.empty()) {
+        kept_.assign(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(keep));
+        keptVertices_ = heldVertices_;
+        keptIndices_ = heldIndices_;
+    }
+    for (std::size_t i = keep; i < held_.size(); ++i) {
+        drawHeld(held_[i], nullptr);
     }
     held_.clear();
     heldVertices_.clear();

@@ -24,7 +24,10 @@ namespace engine {
 // graphics card, and a window shows that picture. Either way the frame is a picture the size of
 // the output in pixels; the director's view decides where the design area lies in it (show-all
 // leaves black bars), and nothing is drawn outside that area. A frame can be read back and
-// saved at any time.
+// saved at any time. In memory, a frame's drawing waits for the frame's end (or anything that
+// needs its pixels): what an opaque draw later covers wholly is left out, and a frame that
+// draws mostly what the last one drew starts from a copy of that one and draws again only
+// where its draws differ; the pixels are those of drawing everything afresh.
 class SdlRenderer : public Renderer {
 public:
     // --- Making one -----------------------------------------------------------------------
@@ -90,6 +93,18 @@ private:
         std::size_t targetDepth = 0;
     };
 
+    // A draw into the frame not done yet, with the clip it was given.
+    struct HeldDraw {
+        RefPtr<Texture2D> texture;
+        SDL_Surface* pixels = nullptr;
+        std::size_t firstVertex = 0;
+        int vertexCount = 0;
+        std::size_t firstIndex = 0;
+        int indexCount = 0;
+        bool clipped = false;
+        int clip[4] = {0, 0, 0, 0};  // x, y, w, h within the frame
+    };
+
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window, int width,
                 int height);
 
@@ -104,9 +119,13 @@ private:
     SDL_Surface* memoryTarget(const Target& target) const;
     // In memory, a frame's drawing is held back until something needs its pixels, so that
     // what a later opaque draw covers wholly (the clear included) is never drawn.
-    void holdFrameDraw(Texture2D* texture, SDL_Surface* pixels, int vertexCount,
-                       const int* indices, int indexCount);
+    void holdFrameDraw(Texture2D* texture, SDL_Surface* pixels, int vertexCount, const int* indices,
+                       int indexCount);
     void drawHeldFrame();
+    // Whether two held draws give the same pixels on the same pixels below.
+    bool sameDraw(const HeldDraw& a, const std::vector<SDL_Vertex>& aVertices,
+                  const std::vector<int>& aIndices, const HeldDraw& b,
+                  const std::vector<SDL_Vertex>& bVertices, const std::vector<int>& bIndices) const;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // in memory: the frame itself
@@ -122,22 +141,21 @@ private:
     std::vector<SavedClip> clips_;
     std::vector<SDL_Vertex> vertexBuffer_;
 
-    // A draw into the frame not done yet, with the clip it was given.
-    struct HeldDraw {
-        RefPtr<Texture2D> texture;
-        SDL_Surface* pixels = nullptr;
-        std::size_t firstVertex = 0;
-        int vertexCount = 0;
-        std::size_t firstIndex = 0;
-        int indexCount = 0;
-        bool clipped = false;
-        int clip[4] = {0, 0, 0, 0};  // x, y, w, h within the frame
-    };
-    bool frameOpen_ = false;     // between beginFrame and the held drawing's end
-    bool clearHeld_ = false;     // the frame's clear is held too
+    bool frameOpen_ = false;   // between beginFrame and the held drawing's end
+    bool clearHeld_ = false;   // the frame's clear is held too
+    bool frameStart_ = false;  // nothing of the frame drawn yet
     std::vector<HeldDraw> held_;
     std::vector<SDL_Vertex> heldVertices_;
     std::vector<int> heldIndices_;
+    // A copy of a frame after its draws but a last one over the whole frame, with those draws:
+    // the next frame starts from it and draws again only where its draws differ.
+    bool keptCleared_ = false;
+    std::vector<HeldDraw> kept_;
+    std::vector<SDL_Vertex> keptVertices_;
+    std::vector<int> keptIndices_;
+    std::vector<unsigned char> keptPixels_;  // empty: none kept
+    int keptWidth_ = 0;
+    int keptHeight_ = 0;
 };
 
 }  // namespace engine

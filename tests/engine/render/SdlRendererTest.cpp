@@ -5,12 +5,15 @@
 #include <string>
 
 #include "RenderFixture.h"
+#include "engine/action/MoveBy.h"
+#include "engine/action/RotateBy.h"
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/TransitionFade.h"
 
 namespace {
 
@@ -94,6 +97,100 @@ TEST_F(SdlRendererTest, OnlyWhatAnOpaqueCoverHidesWhollyIsLeftOut) {
         EXPECT_TRUE(near(frame.at(kHoleX, 0), c.atTopRow, 1));
         EXPECT_EQ(at(frame, 600, 600), kGreen);
     }
+}
+
+// Draws each frame twice: with a renderer that lives through the frames and with one made for
+// that frame alone, which cannot draw from anything an earlier frame left.
+class EveryFrameAfresh : public Renderer {
+public:
+    explicit EveryFrameAfresh(SdlRenderer* lasting) : lasting_(lasting) {}
+
+    void beginFrame() override {
+        fresh_ = SdlRenderer::createHeadless(lasting_->getFrameWidth(), lasting_->getFrameHeight());
+        lasting_->beginFrame();
+        fresh_->beginFrame();
+    }
+    void endFrame() override {
+        lasting_->endFrame();
+        fresh_->endFrame();
+    }
+    void drawTriangles(Texture2D* texture, const RenderVertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) override {
+        lasting_->drawTriangles(texture, vertices, vertexCount, indices, indexCount);
+        fresh_->drawTriangles(texture, vertices, vertexCount, indices, indexCount);
+    }
+    void pushClipRect(const Rect& rect) override {
+        lasting_->pushClipRect(rect);
+        fresh_->pushClipRect(rect);
+    }
+    void popClipRect() override {
+        lasting_->popClipRect();
+        fresh_->popClipRect();
+    }
+
+    // The first pixel where the two frames differ, as x + width * row; -1 when none does.
+    long firstDifference() {
+        const PixelBuffer a = lasting_->readFrame();
+        const PixelBuffer b = fresh_->readFrame();
+        for (int row = 0; row < a.getHeight(); ++row) {
+            for (int x = 0; x < a.getWidth(); ++x) {
+                if (a.at(x, row) != b.at(x, row)) {
+                    return x + static_cast<long>(a.getWidth()) * row;
+                }
+            }
+        }
+        return -1;
+    }
+
+private:
+    SdlRenderer* lasting_;
+    std::unique_ptr<SdlRenderer> fresh_;
+};
+
+// Frames drawn from what the frame before left are the frames drawn afresh: a still
+// background with things moving and turning over it and under a translucent layer, through a
+// fade to another scene, and after the background goes.
+TEST_F(SdlRendererTest, AFrameDrawnFromTheLastIsTheFrameDrawnAfresh) {
+    EveryFrameAfresh both(renderer_.get());
+    Director::getInstance()->setRenderer(&both);
+    const auto still = [this](Node* parent, const std::string& name) {
+        RefPtr<Sprite> background = Sprite::create(quadrants(name, 640, 1136));
+        background->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        parent->addChild(background);
+        RefPtr<Sprite> wide = Sprite::create(quadrants("wide-" + name, 1920, 1136));
+        wide->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        wide->setOpacity(120);
+        parent->addChild(wide);
+    };
+    const auto moving = [this](Node* parent) {
+        RefPtr<Sprite> walker = Sprite::create(solid("walker.png", 40, 40, kGreen));
+        walker->setPosition(100, 100);
+        walker->runAction(MoveBy::create(2.0, Vec2(400, 700)));
+        parent->addChild(walker);
+        RefPtr<Sprite> turner = Sprite::create(quadrants("turner.png", 60, 60));
+        turner->setPosition(320, 900);
+        turner->runAction(RotateBy::create(2.0, 300.0f));
+        parent->addChild(turner);
+        parent->addChild(LayerColor::create(Color4B(0, 0, 80, 100), 640, 300));
+    };
+    still(scene(), "first.png");
+    moving(scene());
+    RefPtr<Scene> next = Scene::create();
+    still(next.get(), "second.png");
+    moving(next.get());
+
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 10) {
+            Director::getInstance()->replaceScene(TransitionFade::create(0.5, next));
+        }
+        if (frame == 45) {
+            // From here on the frames start otherwise than those before.
+            next->getChildren().front()->setVisible(false);
+        }
+        driver().step();
+        ASSERT_EQ(both.firstDifference(), -1) << "frame " << frame;
+    }
+    Director::getInstance()->setRenderer(renderer_.get());
 }
 
 TEST_F(SdlRendererTest, AScreenshotIsTheLastFrame) {

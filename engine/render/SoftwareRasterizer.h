@@ -1,10 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Vertex;
 
 namespace engine {
+
+// One row of a textured one-colour triangle or quad whose samples all lie inside the picture:
+// where it starts in the frame, how many pixels, and the texel position of its first pixel
+// (32.32 fixed point).
+struct RasterSpan {
+    std::uint32_t* dst;
+    int count;
+    std::int64_t u;
+    std::int64_t v;
+};
 
 // Draws triangles into a 32-bit ARGB picture in memory by the rules a graphics card follows,
 // so that headless frames show what a window shows: a pixel is drawn when its centre lies in
@@ -32,6 +45,8 @@ private:
     // A triangle (n 3) or a convex quad (n 4); false when a quad is not convex or not mapped
     // alike in its halves, nothing drawn then.
     bool drawConvex(SDL_Surface* texture, const SDL_Vertex* const corners[], int n);
+
+    std::vector<RasterSpan> spans_;  // kept between draws, so that walking rows allocates nothing
 
     SDL_Surface* target_ = nullptr;
     int clipLeft_ = 0;

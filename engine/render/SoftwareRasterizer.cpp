@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -100,14 +101,12 @@ public:
 
     void nextRow() {
         m_ += increase_;
-        if (divisor_ > 0) {
-            quotient_ += increaseQuotient_;
-            remainder_ += increaseRemainder_;
-            if (remainder_ >= divisor_) {
-                remainder_ -= divisor_;
-                ++quotient_;
-            }
-        }
+        // Without a branch: whether the remainder carries changes from row to row at random.
+        // (A level edge has no quotient; its divisor 0 makes it carry every row, harmlessly.)
+        remainder_ += increaseRemainder_;
+        const std::int64_t carry = remainder_ >= divisor_ ? 1 : 0;
+        remainder_ -= divisor_ & -carry;
+        quotient_ += increaseQuotient_ + carry;
     }
 
     // Narrows [first, last] to the columns of the current row inside this edge.
@@ -980,13 +979,26 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
         // The rows are walked first and drawn after, all with the same set-up; a row whose
         // samples need clamping goes the plain way at once (rows share no pixels, so the order
         // does not matter).
-        spans_.clear();
+        const auto rows = static_cast<std::size_t>(bottom - top + 1);
+        if (spans_.size() < rows) {
+            spans_.resize(rows);
+        }
+        RasterSpan* const spans = spans_.data();
+        std::size_t spanCount = 0;
+        // The edges' loop unrolled for a triangle and for a quad.
+        const auto narrow = [&edges](auto corners, int& first, int& last) {
+            for (int i = 0; i < decltype(corners)::value; ++i) {
+                edges[i].narrow(first, last);
+                edges[i].nextRow();
+            }
+        };
         for (int row = top; row <= bottom; ++row) {
             int first = left;
             int last = right;
-            for (int i = 0; i < n; ++i) {
-                edges[i].narrow(first, last);
-                edges[i].nextRow();
+            if (n == 4) {
+                narrow(std::integral_constant<int, 4>(), first, last);
+            } else {
+                narrow(std::integral_constant<int, 3>(), first, last);
             }
             if (first > last) {
                 continue;
@@ -1002,9 +1014,14 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
                 drawTexturedRow(dst, count, sampler, tu, tv, stepU, stepV, colour);
                 continue;
             }
-            spans_.push_back(RasterSpan{dst, count, tu, tv});
+            // Field by field: a whole span built first and copied in waits on its own stores.
+            RasterSpan& span = spans[spanCount++];
+            span.dst = dst;
+            span.count = count;
+            span.u = tu;
+            span.v = tv;
         }
-        drawSpans(spans_.data(), spans_.size(), sampler, stepU, stepV, colour);
+        drawSpans(spans, spanCount, sampler, stepU, stepV, colour);
         return true;
     }
 #endif

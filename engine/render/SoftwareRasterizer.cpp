@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -99,32 +98,43 @@ public:
         }
     }
 
-    void nextRow() {
-        m_ += increase_;
-        // Without a branch: whether the remainder carries changes from row to row at random.
-        // (A level edge has no quotient; its divisor 0 makes it carry every row, harmlessly.)
-        remainder_ += increaseRemainder_;
-        const std::int64_t carry = remainder_ >= divisor_ ? 1 : 0;
-        remainder_ -= divisor_ & -carry;
-        quotient_ += increaseQuotient_ + carry;
-    }
-
-    // Narrows [first, last] to the columns of the current row inside this edge.
-    void narrow(int& first, int& last) const {
+    // Narrows [first[r], last[r]] to the columns inside this edge on `rows` rows from the one it
+    // started at. A row left empty has last below first, within [left - 1, right + 1]. One
+    // edge at a time, with its stepping in registers; the remainder carries without a branch
+    // (whether it does changes from row to row at random).
+    void narrowRows(int rows, int* first, int* last, int left, int right) const {
         if (dy_ == 0) {
-            if (m_ < 0) {
-                last = first - 1;
+            std::int64_t m = m_;
+            for (int r = 0; r < rows; ++r, m += increase_) {
+                if (m < 0) {
+                    last[r] = left - 1;
+                }
             }
-        } else if (dy_ > 0) {
+            return;
+        }
+        std::int64_t quotient = quotient_;
+        std::int64_t remainder = remainder_;
+        const std::int64_t divisor = divisor_;
+        const std::int64_t increaseQuotient = increaseQuotient_;
+        const std::int64_t increaseRemainder = increaseRemainder_;
+        const auto step = [&] {
+            remainder += increaseRemainder;
+            const std::int64_t carry = remainder >= divisor ? 1 : 0;
+            remainder -= divisor & -carry;
+            quotient += increaseQuotient + carry;
+        };
+        if (dy_ > 0) {
             // Inside up to floor(m / divisor).
-            if (quotient_ < last) {
-                last = quotient_ < first ? first - 1 : static_cast<int>(quotient_);
+            const std::int64_t lowest = left - 1;
+            for (int r = 0; r < rows; ++r, step()) {
+                last[r] = static_cast<int>(std::max(lowest, std::min<std::int64_t>(last[r], quotient)));
             }
         } else {
             // Inside from ceil(-m / divisor) = -floor(m / divisor).
-            const std::int64_t from = -quotient_;
-            if (from > first) {
-                first = from > last ? last + 1 : static_cast<int>(from);
+            const std::int64_t highest = right + 1;
+            for (int r = 0; r < rows; ++r, step()) {
+                first[r] =
+                    static_cast<int>(std::min(highest, std::max<std::int64_t>(first[r], -quotient)));
             }
         }
     }
@@ -971,35 +981,32 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
     auto* frame = static_cast<std::uint8_t*>(target_->pixels);
     const std::int64_t stepU = std::llround(sampler.u.perX * kTexelOne);
     const std::int64_t stepV = std::llround(sampler.v.perX * kTexelOne);
+    // Each row's first and last column inside, one edge after the other.
+    const int rows = bottom - top + 1;
+    if (rowFirst_.size() < static_cast<std::size_t>(rows)) {
+        rowFirst_.resize(static_cast<std::size_t>(rows));
+        rowLast_.resize(static_cast<std::size_t>(rows));
+    }
+    int* const rowFirst = rowFirst_.data();
+    int* const rowLast = rowLast_.data();
+    std::fill(rowFirst, rowFirst + rows, left);
+    std::fill(rowLast, rowLast + rows, right);
     for (int i = 0; i < n; ++i) {
         edges[i].startAt(top);
+        edges[i].narrowRows(rows, rowFirst, rowLast, left, right);
     }
 #if defined(HAMCAGE_RASTER_AVX2)
     if (oneColour && texture && hasAvx2()) {
-        // The rows are walked first and drawn after, all with the same set-up; a row whose
-        // samples need clamping goes the plain way at once (rows share no pixels, so the order
-        // does not matter).
-        const auto rows = static_cast<std::size_t>(bottom - top + 1);
-        if (spans_.size() < rows) {
-            spans_.resize(rows);
+        // The rows are drawn all with the same set-up; a row whose samples need clamping goes
+        // the plain way at once (rows share no pixels, so the order does not matter).
+        if (spans_.size() < static_cast<std::size_t>(rows)) {
+            spans_.resize(static_cast<std::size_t>(rows));
         }
         RasterSpan* const spans = spans_.data();
         std::size_t spanCount = 0;
-        // The edges' loop unrolled for a triangle and for a quad.
-        const auto narrow = [&edges](auto corners, int& first, int& last) {
-            for (int i = 0; i < decltype(corners)::value; ++i) {
-                edges[i].narrow(first, last);
-                edges[i].nextRow();
-            }
-        };
         for (int row = top; row <= bottom; ++row) {
-            int first = left;
-            int last = right;
-            if (n == 4) {
-                narrow(std::integral_constant<int, 4>(), first, last);
-            } else {
-                narrow(std::integral_constant<int, 3>(), first, last);
-            }
+            const int first = rowFirst[row - top];
+            const int last = rowLast[row - top];
             if (first > last) {
                 continue;
             }
@@ -1026,12 +1033,8 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
     }
 #endif
     for (int row = top; row <= bottom; ++row) {
-        int first = left;
-        int last = right;
-        for (int i = 0; i < n; ++i) {
-            edges[i].narrow(first, last);
-            edges[i].nextRow();
-        }
+        const int first = rowFirst[row - top];
+        const int last = rowLast[row - top];
         if (first > last) {
             continue;
         }

@@ -46,7 +46,10 @@ private:
     // alike in its halves, nothing drawn then.
     bool drawConvex(SDL_Surface* texture, const SDL_Vertex* const corners[], int n);
 
-    std::vector<RasterSpan> spans_;  // kept between draws, so that walking rows allocates nothing
+    // Kept between draws, so that walking rows allocates nothing.
+    std::vector<RasterSpan> spans_;
+    std::vector<int> rowFirst_;
+    std::vector<int> rowLast_;
 
     SDL_Surface* target_ = nullptr;
     int clipLeft_ = 0;

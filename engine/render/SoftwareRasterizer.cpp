@@ -127,14 +127,15 @@ public:
             // Inside up to floor(m / divisor).
             const std::int64_t lowest = left - 1;
             for (int r = 0; r < rows; ++r, step()) {
-                last[r] = static_cast<int>(std::max(lowest, std::min<std::int64_t>(last[r], quotient)));
+                last[r] =
+                    static_cast<int>(std::max(lowest, std::min<std::int64_t>(last[r], quotient)));
             }
         } else {
             // Inside from ceil(-m / divisor) = -floor(m / divisor).
             const std::int64_t highest = right + 1;
             for (int r = 0; r < rows; ++r, step()) {
-                first[r] =
-                    static_cast<int>(std::min(highest, std::max<std::int64_t>(first[r], -quotient)));
+                first[r] = static_cast<int>(
+                    std::min(highest, std::max<std::int64_t>(first[r], -quotient)));
             }
         }
     }
@@ -342,59 +343,6 @@ bool hasAvx2() {
     return has;
 }
 
-__attribute__((target("avx2"))) inline __m256i divide255x8(__m256i x) {
-    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
-}
-
-// Blends eight straight-alpha source pixels, multiplied by `tint16` when tinted, over `dst`;
-// kMasked: only the pixels whose lane of `mask` is set are read and written.
-template <bool kMasked>
-__attribute__((target("avx2"))) inline void blendEight(std::uint32_t* dst, __m256i s,
-                                                       __m256i tint16, bool tinted, __m256i mask) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i alpha = _mm256_and_si256(s, alphaBytes);
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) {
-        return;  // all eight transparent
-    }
-    if (!kMasked && !tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBytes)) == -1) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), s);
-        return;
-    }
-    const __m256i half = _mm256_set1_epi16(128);
-    const __m256i full = _mm256_set1_epi16(255);
-    const __m256i alphaLanes =
-        _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
-    __m256i low = _mm256_unpacklo_epi8(s, zero);
-    __m256i high = _mm256_unpackhi_epi8(s, zero);
-    if (tinted) {
-        low = divide255x8(_mm256_add_epi16(_mm256_mullo_epi16(low, tint16), half));
-        high = divide255x8(_mm256_add_epi16(_mm256_mullo_epi16(high, tint16), half));
-    }
-    const __m256i alphaLow = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(low, 0xFF), 0xFF);
-    const __m256i alphaHigh = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(high, 0xFF), 0xFF);
-    low = _mm256_or_si256(low, alphaLanes);
-    high = _mm256_or_si256(high, alphaLanes);
-    const __m256i d = kMasked ? _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), mask)
-                              : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
-    const __m256i below = _mm256_unpacklo_epi8(d, zero);
-    const __m256i belowHigh = _mm256_unpackhi_epi8(d, zero);
-    const __m256i outLow = divide255x8(_mm256_add_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(low, alphaLow),
-                         _mm256_mullo_epi16(below, _mm256_sub_epi16(full, alphaLow))),
-        half));
-    const __m256i outHigh = divide255x8(_mm256_add_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(high, alphaHigh),
-                         _mm256_mullo_epi16(belowHigh, _mm256_sub_epi16(full, alphaHigh))),
-        half));
-    const __m256i out = _mm256_packus_epi16(outLow, outHigh);
-    if (kMasked) {
-        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), mask, out);
-    } else {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
-    }
-}
-
 __attribute__((target("avx2"))) __m256i tintLanes(const Colour& tint) {
     const auto t = [](std::uint32_t c) { return static_cast<short>(c); };
     return _mm256_set_epi16(t(tint.a), t(tint.r), t(tint.g), t(tint.b), t(tint.a), t(tint.r),
@@ -402,16 +350,131 @@ __attribute__((target("avx2"))) __m256i tintLanes(const Colour& tint) {
                             t(tint.a), t(tint.r), t(tint.g), t(tint.b));
 }
 
-// As blendRow, eight at a time; the last few go the narrower way. Returns how many it did.
+// How a one-colour picture's texels are multiplied before blending: not at all (white), in
+// alpha only (white faded), or in every channel.
+enum class Tint { kNone, kAlpha, kFull };
+
+// x / 255 rounded as divide255 does, for x = y + 128 with y at most 255 * 255: that is exactly
+// the upper half of x * 257.
+__attribute__((target("avx2"))) inline __m256i divide255Fast(__m256i x, __m256i by257) {
+    return _mm256_mulhi_epu16(x, by257);
+}
+
+// What a run of spans blends with, set up once for all of its groups of eight.
+struct GroupConstants {
+    __m256i alphaBytes;  // 0xFF000000 in each pixel
+    __m256i half;        // 128 in each 16-bit lane
+    __m256i full;        // 255 in each 16-bit lane
+    __m256i alphaLow;    // byte shuffles spreading each pixel's alpha byte over its four lanes,
+    __m256i alphaHigh;   // for the lower and the upper two pixels of each 128-bit half
+    __m256i tint;        // kFull: the tint in 16-bit lanes, b g r a; kAlpha: its alpha per pixel
+    __m256i half32;      // 128 in each 32-bit lane
+    __m256i by257;       // 257 in each 16-bit lane
+};
+
+// Byte shuffle taking byte `at` (and at + 4) of each pixel pair into four 16-bit lanes each.
+__attribute__((target("avx2"))) inline __m256i spreadByte(int at) {
+    const char z = static_cast<char>(0x80);  // a zero byte
+    const char a = static_cast<char>(at), b = static_cast<char>(at + 4);
+    return _mm256_setr_epi8(a, z, a, z, a, z, a, z, b, z, b, z, b, z, b, z, a, z, a, z, a, z, a, z,
+                            b, z, b, z, b, z, b, z);
+}
+
+template <Tint kTint>
+__attribute__((target("avx2"))) GroupConstants groupConstants(const Colour& tint) {
+    GroupConstants k;
+    k.alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    k.half = _mm256_set1_epi16(128);
+    k.full = _mm256_set1_epi16(255);
+    // kAlpha spreads the faded alpha, which it leaves in each pixel's lowest byte.
+    k.alphaLow = spreadByte(kTint == Tint::kAlpha ? 0 : 3);
+    k.alphaHigh = spreadByte(kTint == Tint::kAlpha ? 8 : 11);
+    k.tint = kTint == Tint::kFull ? tintLanes(tint) : _mm256_set1_epi32(static_cast<int>(tint.a));
+    k.half32 = _mm256_set1_epi32(128);
+    k.by257 = _mm256_set1_epi16(257);
+    return k;
+}
+
+// Blends eight straight-alpha texels `s`, multiplied by the tint as kTint says, over the eight
+// pixels at `dst`, with blendPixel's arithmetic lane by lane, and gives the eight new pixels.
+// Transparent and opaque texels go the same way (the formula leaves the pixel below as it is
+// for alpha 0 and gives the texel for alpha 255): without a branch on them the processor never
+// guesses wrong, which costs more here than the arithmetic they would save.
+template <Tint kTint>
+__attribute__((target("avx2"))) inline __m256i blendGroup(const std::uint32_t* dst, __m256i s,
+                                                          const GroupConstants& k) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i low, high, alphaLow, alphaHigh;
+    if (kTint == Tint::kFull) {
+        low = _mm256_unpacklo_epi8(s, zero);
+        high = _mm256_unpackhi_epi8(s, zero);
+        low = divide255Fast(_mm256_add_epi16(_mm256_mullo_epi16(low, k.tint), k.half), k.by257);
+        high = divide255Fast(_mm256_add_epi16(_mm256_mullo_epi16(high, k.tint), k.half), k.by257);
+        alphaLow = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(low, 0xFF), 0xFF);
+        alphaHigh = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(high, 0xFF), 0xFF);
+        // The alpha lanes blend 255 with the alpha below: a + d * (1 - a).
+        const __m256i alphaLanes =
+            _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+        low = _mm256_or_si256(low, alphaLanes);
+        high = _mm256_or_si256(high, alphaLanes);
+    } else {
+        if (kTint == Tint::kNone) {
+            alphaLow = _mm256_shuffle_epi8(s, k.alphaLow);
+            alphaHigh = _mm256_shuffle_epi8(s, k.alphaHigh);
+        } else {
+            // A white tint leaves the colour as it is and multiplies the alpha.
+            const __m256i faded = divide255Fast(
+                _mm256_add_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(s, 24), k.tint), k.half32),
+                k.by257);
+            alphaLow = _mm256_shuffle_epi8(faded, k.alphaLow);
+            alphaHigh = _mm256_shuffle_epi8(faded, k.alphaHigh);
+        }
+        const __m256i lit = _mm256_or_si256(s, k.alphaBytes);
+        low = _mm256_unpacklo_epi8(lit, zero);
+        high = _mm256_unpackhi_epi8(lit, zero);
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+    const __m256i below = _mm256_unpacklo_epi8(d, zero);
+    const __m256i belowHigh = _mm256_unpackhi_epi8(d, zero);
+    const __m256i outLow = divide255Fast(
+        _mm256_add_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(low, alphaLow),
+                             _mm256_mullo_epi16(below, _mm256_sub_epi16(k.full, alphaLow))),
+            k.half),
+        k.by257);
+    const __m256i outHigh = divide255Fast(
+        _mm256_add_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(high, alphaHigh),
+                             _mm256_mullo_epi16(belowHigh, _mm256_sub_epi16(k.full, alphaHigh))),
+            k.half),
+        k.by257);
+    return _mm256_packus_epi16(outLow, outHigh);
+}
+
+template <Tint kTint>
 __attribute__((target("avx2"))) int blendRowAvx2(std::uint32_t* dst, const std::uint32_t* src,
-                                                 int count, const Colour& tint, bool tinted) {
-    const __m256i tint16 = tintLanes(tint);
+                                                 int count, const Colour& tint) {
+    const GroupConstants k = groupConstants<kTint>(tint);
     int i = 0;
     for (; i + 8 <= count; i += 8) {
-        blendEight<false>(dst + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)),
-                          tint16, tinted, __m256i());
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(dst + i),
+            blendGroup<kTint>(dst + i,
+                              _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), k));
     }
     return i;
+}
+
+// As blendRow, eight at a time; the last few go the narrower way. Returns how many it did.
+int blendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,
+                 bool tinted) {
+    if (!tinted) {
+        return blendRowAvx2<Tint::kNone>(dst, src, count, tint);
+    }
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
+        return blendRowAvx2<Tint::kAlpha>(dst, src, count, tint);
+    }
+    return blendRowAvx2<Tint::kFull>(dst, src, count, tint);
 }
 
 // The texel numbers of eight pixels from 32.32 positions: even pixels in `even`, odd ones in
@@ -425,183 +488,6 @@ __attribute__((target("avx2"))) inline __m256i lanes(std::int64_t start, std::in
                                                      int first) {
     return _mm256_set_epi64x(start + step * (first + 6), start + step * (first + 4),
                              start + step * (first + 2), start + step * first);
-}
-
-// A textured row with one colour whose samples all lie inside the picture: the texels are
-// gathered eight at a time and blended at once, the last few under a mask.
-__attribute__((target("avx2"))) void drawTexturedRowAvx2(std::uint32_t* dst, int count,
-                                                         const Sampler& sampler, std::int64_t tu,
-                                                         std::int64_t tv, std::int64_t stepU,
-                                                         std::int64_t stepV, const Colour& tint,
-                                                         bool tinted) {
-    const __m256i tint16 = tintLanes(tint);
-    __m256i evenU = lanes(tu, stepU, 0), oddU = lanes(tu, stepU, 1);
-    __m256i evenV = lanes(tv, stepV, 0), oddV = lanes(tv, stepV, 1);
-    const __m256i eightU = _mm256_set1_epi64x(stepU * 8);
-    const __m256i eightV = _mm256_set1_epi64x(stepV * 8);
-    const __m256i pitch = _mm256_set1_epi32(sampler.pitch);
-    const int* pixels = reinterpret_cast<const int*>(sampler.pixels);
-    int i = 0;
-    if (stepV == 0) {
-        // An upright picture reads along one texel row, so eight pixels' texels lie within a
-        // few neighbours: one or two plain loads rearranged, instead of eight separate reads,
-        // wherever those loads stay inside the row.
-        const std::uint32_t* texelRow =
-            sampler.pixels + static_cast<int>(tv >> kTexelFractionBits) * sampler.pitch;
-        const __m256i seven = _mm256_set1_epi32(7);
-        for (; i + 8 <= count; i += 8) {
-            const __m256i column = wholeParts(evenU, oddU);
-            const int first = _mm256_cvtsi256_si32(column);
-            const int last = _mm256_extract_epi32(column, 7);
-            const int low = std::min(first, last);
-            const int span = std::max(first, last) - low;
-            __m256i texels;
-            if (span < 8 && low + 8 <= sampler.width) {
-                const __m256i offset = _mm256_sub_epi32(column, _mm256_set1_epi32(low));
-                texels = _mm256_permutevar8x32_epi32(
-                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texelRow + low)), offset);
-            } else if (span < 16 && low + 16 <= sampler.width) {
-                const __m256i offset = _mm256_sub_epi32(column, _mm256_set1_epi32(low));
-                const __m256i near = _mm256_permutevar8x32_epi32(
-                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texelRow + low)), offset);
-                const __m256i far = _mm256_permutevar8x32_epi32(
-                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texelRow + low + 8)),
-                    offset);
-                texels = _mm256_blendv_epi8(near, far, _mm256_cmpgt_epi32(offset, seven));
-            } else {
-                texels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(texelRow), column, 4);
-            }
-            blendEight<false>(dst + i, texels, tint16, tinted, __m256i());
-            evenU = _mm256_add_epi64(evenU, eightU);
-            oddU = _mm256_add_epi64(oddU, eightU);
-        }
-    }
-    for (; i + 8 <= count; i += 8) {
-        const __m256i column = wholeParts(evenU, oddU);
-        const __m256i row = wholeParts(evenV, oddV);
-        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(row, pitch), column);
-        blendEight<false>(dst + i, _mm256_i32gather_epi32(pixels, index, 4), tint16, tinted,
-                          __m256i());
-        evenU = _mm256_add_epi64(evenU, eightU);
-        oddU = _mm256_add_epi64(oddU, eightU);
-        evenV = _mm256_add_epi64(evenV, eightV);
-        oddV = _mm256_add_epi64(oddV, eightV);
-    }
-    if (i < count) {
-        // Lanes below the rest; the others neither read the picture nor touch the frame.
-        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i),
-                                                _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        const __m256i column = wholeParts(evenU, oddU);
-        const __m256i row = wholeParts(evenV, oddV);
-        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(row, pitch), column);
-        const __m256i texels =
-            _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), pixels, index, mask, 4);
-        blendEight<true>(dst + i, texels, tint16, tinted, mask);
-    }
-}
-
-// How a one-colour picture's texels are multiplied before blending: not at all (white), in
-// alpha only (white faded), or in every channel.
-enum class Tint { kNone, kAlpha, kFull };
-
-// x / 255 rounded as divide255 does, for x = y + 128 with y at most 255 * 255: that is exactly
-// the upper half of x * 257.
-__attribute__((target("avx2"))) inline __m256i divide255Fast(__m256i x) {
-    return _mm256_mulhi_epu16(x, _mm256_set1_epi16(257));
-}
-
-// What a run of spans blends with, set up once for all of its groups of eight.
-struct GroupConstants {
-    __m256i alphaBytes;  // 0xFF000000 in each pixel
-    __m256i half;        // 128 in each 16-bit lane
-    __m256i full;        // 255 in each 16-bit lane
-    __m256i alphaLow;    // byte shuffles spreading each pixel's alpha byte over its four lanes,
-    __m256i alphaHigh;   // for the lower and the upper two pixels of each 128-bit half
-    __m256i tint;        // kFull: the tint in 16-bit lanes, b g r a; kAlpha: its alpha per pixel
-    __m256i tintAlpha;   // kAlpha: its alpha in every 16-bit lane
-};
-
-// Byte shuffle taking byte `at` (and at + 4) of each pixel pair into four 16-bit lanes each.
-__attribute__((target("avx2"))) inline __m256i spreadByte(int at) {
-    const char z = static_cast<char>(0x80);  // a zero byte
-    const char a = static_cast<char>(at), b = static_cast<char>(at + 4);
-    return _mm256_setr_epi8(a, z, a, z, a, z, a, z, b, z, b, z, b, z, b, z, a, z, a, z, a, z, a,
-                            z, b, z, b, z, b, z, b, z);
-}
-
-template <Tint kTint>
-__attribute__((target("avx2"))) GroupConstants groupConstants(const Colour& tint) {
-    GroupConstants k;
-    k.alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    k.half = _mm256_set1_epi16(128);
-    k.full = _mm256_set1_epi16(255);
-    // kAlpha spreads the faded alpha, which it leaves in each pixel's lowest byte.
-    k.alphaLow = spreadByte(kTint == Tint::kAlpha ? 0 : 3);
-    k.alphaHigh = spreadByte(kTint == Tint::kAlpha ? 8 : 11);
-    k.tint = kTint == Tint::kFull ? tintLanes(tint) : _mm256_set1_epi32(static_cast<int>(tint.a));
-    k.tintAlpha = _mm256_set1_epi16(static_cast<short>(tint.a));
-    return k;
-}
-
-// Blends eight straight-alpha texels `s`, multiplied by the tint as kTint says, over the eight
-// pixels at `dst`, with blendPixel's arithmetic lane by lane. Returns false when the eight are
-// all transparent (nothing to write); else `out` holds the eight new pixels.
-template <Tint kTint>
-__attribute__((target("avx2"))) inline bool blendGroup(const std::uint32_t* dst, __m256i s,
-                                                       const GroupConstants& k, __m256i& out) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i alpha = _mm256_and_si256(s, k.alphaBytes);
-    if (_mm256_testz_si256(alpha, alpha)) {
-        return false;
-    }
-    const bool opaque = _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, k.alphaBytes)) == -1;
-    __m256i low, high, alphaLow, alphaHigh;
-    if (kTint == Tint::kFull) {
-        low = _mm256_unpacklo_epi8(s, zero);
-        high = _mm256_unpackhi_epi8(s, zero);
-        low = divide255Fast(_mm256_add_epi16(_mm256_mullo_epi16(low, k.tint), k.half));
-        high = divide255Fast(_mm256_add_epi16(_mm256_mullo_epi16(high, k.tint), k.half));
-        alphaLow = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(low, 0xFF), 0xFF);
-        alphaHigh = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(high, 0xFF), 0xFF);
-        // The alpha lanes blend 255 with the alpha below: a + d * (1 - a).
-        const __m256i alphaLanes =
-            _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
-        low = _mm256_or_si256(low, alphaLanes);
-        high = _mm256_or_si256(high, alphaLanes);
-    } else {
-        if (kTint == Tint::kNone) {
-            if (opaque) {
-                out = s;
-                return true;
-            }
-            alphaLow = _mm256_shuffle_epi8(s, k.alphaLow);
-            alphaHigh = _mm256_shuffle_epi8(s, k.alphaHigh);
-        } else if (opaque) {
-            // A white tint leaves the colour as it is; the alpha is 255 * t / 255 = t.
-            alphaLow = alphaHigh = k.tintAlpha;
-        } else {
-            const __m256i faded = divide255Fast(_mm256_add_epi32(
-                _mm256_mullo_epi16(_mm256_srli_epi32(s, 24), k.tint), _mm256_set1_epi32(128)));
-            alphaLow = _mm256_shuffle_epi8(faded, k.alphaLow);
-            alphaHigh = _mm256_shuffle_epi8(faded, k.alphaHigh);
-        }
-        const __m256i lit = _mm256_or_si256(s, k.alphaBytes);
-        low = _mm256_unpacklo_epi8(lit, zero);
-        high = _mm256_unpackhi_epi8(lit, zero);
-    }
-    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
-    const __m256i below = _mm256_unpacklo_epi8(d, zero);
-    const __m256i belowHigh = _mm256_unpackhi_epi8(d, zero);
-    const __m256i outLow = divide255Fast(_mm256_add_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(low, alphaLow),
-                         _mm256_mullo_epi16(below, _mm256_sub_epi16(k.full, alphaLow))),
-        k.half));
-    const __m256i outHigh = divide255Fast(_mm256_add_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(high, alphaHigh),
-                         _mm256_mullo_epi16(belowHigh, _mm256_sub_epi16(k.full, alphaHigh))),
-        k.half));
-    out = _mm256_packus_epi16(outLow, outHigh);
-    return true;
 }
 
 // The texels of eight pixels of an upright picture's row, from their texel columns: one or two
@@ -646,9 +532,10 @@ __attribute__((target("avx2"))) inline __m256i spanTexels(const std::uint32_t* t
 }
 
 // The rows of one textured one-colour triangle or quad, all of whose samples lie inside the
-// picture, eight pixels at a time. A row whose length is not a multiple of eight ends with a
-// group of eight that overlaps the one before: it is worked out from the frame's pixels before
-// any of the row is written, and written last, so that every pixel is blended once.
+// picture, eight pixels at a time. A row's last eight pixels are one group, which overlaps the
+// one before when the row is not a multiple of eight long: it is worked out from the frame's
+// pixels before any of the row is written, and written last, so that every pixel is blended
+// once.
 template <Tint kTint, bool kUpright>
 __attribute__((target("avx2"))) void drawSpansAvx2(const RasterSpan* spans, std::size_t spanCount,
                                                    const Sampler& sampler, std::int64_t stepU,
@@ -671,19 +558,19 @@ __attribute__((target("avx2"))) void drawSpansAvx2(const RasterSpan* spans, std:
                 const std::int64_t a = next.u >> kTexelFractionBits;
                 const std::int64_t b = (next.u + stepU * (next.count - 1)) >> kTexelFractionBits;
                 const std::int64_t from = std::min(a, b);
-                prefetchRow(reinterpret_cast<const std::uint8_t*>(
-                                sampler.pixels + (next.v >> kTexelFractionBits) * sampler.pitch +
-                                from),
-                            static_cast<int>(std::max(a, b) - from + 1));
+                prefetchRow(
+                    reinterpret_cast<const std::uint8_t*>(
+                        sampler.pixels + (next.v >> kTexelFractionBits) * sampler.pitch + from),
+                    static_cast<int>(std::max(a, b) - from + 1));
             }
         }
         std::uint32_t* dst = span.dst;
         const int count = span.count;
         if (count < 8) {
             for (int i = 0; i < count; ++i) {
-                dst[i] = blendPixel(dst[i], sampler.texelInside(span.u + stepU * i,
-                                                                span.v + stepV * i),
-                                    tint, tinted);
+                dst[i] =
+                    blendPixel(dst[i], sampler.texelInside(span.u + stepU * i, span.v + stepV * i),
+                               tint, tinted);
             }
             continue;
         }
@@ -694,26 +581,21 @@ __attribute__((target("avx2"))) void drawSpansAvx2(const RasterSpan* spans, std:
         __m256i evenU = _mm256_add_epi64(u, firstU), oddU = _mm256_add_epi64(u, secondU);
         __m256i evenV = _mm256_add_epi64(v, firstV), oddV = _mm256_add_epi64(v, secondV);
         const int lastGroup = count - 8;
-        __m256i lastOut = _mm256_setzero_si256();
-        bool lastWritten = false;
-        if (count % 8 != 0) {
-            const __m256i backU = _mm256_set1_epi64x(stepU * lastGroup);
-            const __m256i backV = _mm256_set1_epi64x(stepV * lastGroup);
-            lastWritten = blendGroup<kTint>(
-                dst + lastGroup,
-                spanTexels<kUpright>(texelRow, sampler.width, pixels, pitch,
-                                     _mm256_add_epi64(evenU, backU), _mm256_add_epi64(oddU, backU),
-                                     _mm256_add_epi64(evenV, backV), _mm256_add_epi64(oddV, backV)),
-                k, lastOut);
-        }
-        for (int i = 0; i <= lastGroup; i += 8) {
-            __m256i out;
-            if (blendGroup<kTint>(dst + i,
+        const __m256i backU = _mm256_set1_epi64x(stepU * lastGroup);
+        const __m256i backV = _mm256_set1_epi64x(stepV * lastGroup);
+        const __m256i lastOut = blendGroup<kTint>(
+            dst + lastGroup,
+            spanTexels<kUpright>(texelRow, sampler.width, pixels, pitch,
+                                 _mm256_add_epi64(evenU, backU), _mm256_add_epi64(oddU, backU),
+                                 _mm256_add_epi64(evenV, backV), _mm256_add_epi64(oddV, backV)),
+            k);
+        for (int i = 0; i < lastGroup; i += 8) {
+            _mm256_storeu_si256(
+                reinterpret_cast<__m256i*>(dst + i),
+                blendGroup<kTint>(dst + i,
                                   spanTexels<kUpright>(texelRow, sampler.width, pixels, pitch,
                                                        evenU, oddU, evenV, oddV),
-                                  k, out)) {
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
-            }
+                                  k));
             evenU = _mm256_add_epi64(evenU, eightU);
             oddU = _mm256_add_epi64(oddU, eightU);
             if (!kUpright) {
@@ -721,9 +603,7 @@ __attribute__((target("avx2"))) void drawSpansAvx2(const RasterSpan* spans, std:
                 oddV = _mm256_add_epi64(oddV, eightV);
             }
         }
-        if (lastWritten) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + lastGroup), lastOut);
-        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + lastGroup), lastOut);
     }
 }
 
@@ -772,12 +652,6 @@ void drawTexturedRow(std::uint32_t* dst, int count, const Sampler& sampler, std:
     const std::int64_t lastV = tv + stepV * (count - 1);
     const bool clamp = !sampler.isInside(tu, tv) || !sampler.isInside(lastU, lastV);
     const bool tinted = !colour.isWhite();
-#if defined(HAMCAGE_RASTER_AVX2)
-    if (!clamp && hasAvx2()) {
-        drawTexturedRowAvx2(dst, count, sampler, tu, tv, stepU, stepV, colour, tinted);
-        return;
-    }
-#endif
     alignas(16) std::uint32_t texels[kChunk];
     for (int done = 0; done < count; done += kChunk) {
         const int n = std::min(kChunk, count - done);

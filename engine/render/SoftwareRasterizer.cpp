@@ -398,8 +398,8 @@ __attribute__((target("avx2"))) GroupConstants groupConstants(const Colour& tint
 // Blends eight straight-alpha texels `s`, multiplied by the tint as kTint says, over the eight
 // pixels at `dst`, with blendPixel's arithmetic lane by lane, and gives the eight new pixels.
 // Transparent and opaque texels go the same way (the formula leaves the pixel below as it is
-// for alpha 0 and gives the texel for alpha 255): without a branch on them the processor never
-// guesses wrong, which costs more here than the arithmetic they would save.
+// for alpha 0 and gives the texel for alpha 255): for faded or tinted pictures, mostly small
+// sprites, a branch on them is guessed wrong often enough to cost more than the arithmetic.
 template <Tint kTint>
 __attribute__((target("avx2"))) inline __m256i blendGroup(const std::uint32_t* dst, __m256i s,
                                                           const GroupConstants& k) {
@@ -451,16 +451,50 @@ __attribute__((target("avx2"))) inline __m256i blendGroup(const std::uint32_t* d
     return _mm256_packus_epi16(outLow, outHigh);
 }
 
+// What blendGroup gives, for untinted texels the cheap way when the eight are all transparent
+// (the pixels below) or all opaque (the texels): a picture drawn as it is has long runs of
+// either, often over most of a screen, so the branches are well guessed there.
+template <Tint kTint>
+__attribute__((target("avx2"))) inline __m256i groupValue(const std::uint32_t* dst, __m256i s,
+                                                          const GroupConstants& k) {
+    if (kTint == Tint::kNone) {
+        const __m256i alpha = _mm256_and_si256(s, k.alphaBytes);
+        if (_mm256_testz_si256(alpha, alpha)) {
+            return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+        }
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, k.alphaBytes)) == -1) {
+            return s;
+        }
+    }
+    return blendGroup<kTint>(dst, s, k);
+}
+
+// Blends eight texels over `dst` as groupValue does; all transparent untinted ones are not
+// written at all.
+template <Tint kTint>
+__attribute__((target("avx2"))) inline void blendGroupInto(std::uint32_t* dst, __m256i s,
+                                                           const GroupConstants& k) {
+    if (kTint == Tint::kNone) {
+        const __m256i alpha = _mm256_and_si256(s, k.alphaBytes);
+        if (_mm256_testz_si256(alpha, alpha)) {
+            return;
+        }
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, k.alphaBytes)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), s);
+            return;
+        }
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), blendGroup<kTint>(dst, s, k));
+}
+
 template <Tint kTint>
 __attribute__((target("avx2"))) int blendRowAvx2(std::uint32_t* dst, const std::uint32_t* src,
                                                  int count, const Colour& tint) {
     const GroupConstants k = groupConstants<kTint>(tint);
     int i = 0;
     for (; i + 8 <= count; i += 8) {
-        _mm256_storeu_si256(
-            reinterpret_cast<__m256i*>(dst + i),
-            blendGroup<kTint>(dst + i,
-                              _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), k));
+        blendGroupInto<kTint>(dst + i,
+                              _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), k);
     }
     return i;
 }
@@ -583,19 +617,17 @@ __attribute__((target("avx2"))) void drawSpansAvx2(const RasterSpan* spans, std:
         const int lastGroup = count - 8;
         const __m256i backU = _mm256_set1_epi64x(stepU * lastGroup);
         const __m256i backV = _mm256_set1_epi64x(stepV * lastGroup);
-        const __m256i lastOut = blendGroup<kTint>(
+        const __m256i lastOut = groupValue<kTint>(
             dst + lastGroup,
             spanTexels<kUpright>(texelRow, sampler.width, pixels, pitch,
                                  _mm256_add_epi64(evenU, backU), _mm256_add_epi64(oddU, backU),
                                  _mm256_add_epi64(evenV, backV), _mm256_add_epi64(oddV, backV)),
             k);
         for (int i = 0; i < lastGroup; i += 8) {
-            _mm256_storeu_si256(
-                reinterpret_cast<__m256i*>(dst + i),
-                blendGroup<kTint>(dst + i,
+            blendGroupInto<kTint>(dst + i,
                                   spanTexels<kUpright>(texelRow, sampler.width, pixels, pitch,
                                                        evenU, oddU, evenV, oddV),
-                                  k));
+                                  k);
             evenU = _mm256_add_epi64(evenU, eightU);
             oddU = _mm256_add_epi64(oddU, eightU);
             if (!kUpright) {

@@ -701,7 +701,14 @@ void drawTexturedRow(std::uint32_t* dst, int count, const Sampler& sampler, std:
 // One row of an untextured triangle with one colour.
 void fillRow(std::uint32_t* dst, int count, const Colour& colour) {
     if (colour.a == 255) {
-        std::fill(dst, dst + count, colour.argb());
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i four = _mm_set1_epi32(static_cast<int>(colour.argb()));
+        for (; i + 4 <= count; i += 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four);
+        }
+#endif
+        std::fill(dst + i, dst + count, colour.argb());
         return;
     }
     alignas(16) std::uint32_t fill[kChunk];

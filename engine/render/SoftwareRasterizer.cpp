@@ -338,9 +338,11 @@ void blendRowNarrow(std::uint32_t* dst, const std::uint32_t* src, int count, con
 // Eight pixels at a time where the processor has 256-bit integer vectors (checked once at run
 // time; the rest of the program is built for the baseline). The arithmetic is blendPixel's,
 // lane by lane, so the pixels are the same as on the narrower paths.
+bool wideVectorsAllowed = true;
+
 bool hasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+    return has && wideVectorsAllowed;
 }
 
 __attribute__((target("avx2"))) __m256i tintLanes(const Colour& tint) {
@@ -723,6 +725,14 @@ std::uint32_t toChannel(double value) {
 }
 
 }  // namespace
+
+void SoftwareRasterizer::allowWideVectors(bool allowed) {
+#if defined(HAMCAGE_RASTER_AVX2)
+    wideVectorsAllowed = allowed;
+#else
+    (void)allowed;
+#endif
+}
 
 void SoftwareRasterizer::setTarget(SDL_Surface* target, const SDL_Rect* clip) {
     target_ = target;

@@ -28,6 +28,11 @@ struct RasterSpan {
 // opacity changes and scales pixel by pixel through a general path).
 class SoftwareRasterizer {
 public:
+    // Whether rows may be drawn eight pixels at a time where the processor has 256-bit vectors
+    // (they may at first). Without, the baseline loops draw, the same pixels; this lets the
+    // two be compared on one machine.
+    static void allowWideVectors(bool allowed);
+
     // Drawing goes into `target` (ARGB8888), inside `clip` when it is given.
     void setTarget(SDL_Surface* target, const SDL_Rect* clip);
 

@@ -6,6 +6,7 @@
 #include "game/data/DataTable.h"
 #include "game/platform/TrackingController.h"
 #include "game/popup/PopupManager.h"
+#include "game/user/HamNameMessage.h"
 #include "game/user/UserData.h"
 #include "game/util/FilePath.h"
 #include "game/util/GameLabel.h"
@@ -35,15 +36,6 @@ bool hasRoomForPhoto(int hamsterId) {
     const HamsterCameraImgData* photos =
         UserData::getInstance()->getHamsterCameraImgData(hamsterId);
     return !photos || photos->getCameraImgNum() < kPhotosPerHamster;
-}
-
-std::string hamsterName(int hamsterId) {
-    if (const PossessingHamsterData* owned =
-            UserData::getInstance()->getPossessingHamsterData(hamsterId)) {
-        return owned->name;
-    }
-    const HamsterData* hamster = DataTable::getInstance()->getHamsterData(hamsterId);
-    return hamster ? hamster->name : std::string();
 }
 
 engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const engine::Vec2& at,

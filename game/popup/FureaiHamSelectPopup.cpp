@@ -9,6 +9,7 @@
 #include "game/platform/TrackingController.h"
 #include "game/popup/FureaiConstants.h"
 #include "game/popup/PopupManager.h"
+#include "game/user/HamNameMessage.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
@@ -100,17 +101,11 @@ void FureaiHamSelectPopup::fillCell(engine::ui::TableViewCell* cell, int index) 
     frame->setPosition(getRowSize().width / 2.0f, (getRowSize().height + kRowGap) / 2.0f);
     cell->addChild(frame, kRowZ);
 
-    std::string name;
     if (const HamsterData* hamster = DataTable::getInstance()->getHamsterData(hamsterId)) {
         addSprite(frame.get(), kHamsterFolder + hamster->icon, kPictureAt);
-        name = hamster->name;
     }
-    UserData* user = UserData::getInstance();
-    if (const PossessingHamsterData* owned = user->getPossessingHamsterData(hamsterId)) {
-        name = owned->name;
-    }
-    addLeftText(frame.get(), name, kNameFontSize, kNameColor, kNameY);
-    if (user->canHamNadenade(hamsterId)) {
+    addLeftText(frame.get(), hamsterName(hamsterId), kNameFontSize, kNameColor, kNameY);
+    if (UserData::getInstance()->canHamNadenade(hamsterId)) {
         addLeftText(frame.get(), LocalizedString(kCanNadenadeMessage, ""), kCanPetFontSize,
                     kCanPetColor, kCanPetY);
     }

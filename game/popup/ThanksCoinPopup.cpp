@@ -15,6 +15,7 @@
 #include "game/popup/PopupConstants.h"
 #include "game/popup/PopupManager.h"
 #include "game/ui/CustomMenu.h"
+#include "game/user/HamNameMessage.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
@@ -89,15 +90,6 @@ void addText(engine::Node* parent, const std::string& text, float fontSize, floa
     const float halfWidth = label->getContentSize().width / 2.0f;
     label->setPosition(rightEdge ? edgeX - halfWidth : edgeX + halfWidth, y);
     parent->addChild(label);
-}
-
-std::string hamsterName(int hamsterId) {
-    if (const PossessingHamsterData* owned =
-            UserData::getInstance()->getPossessingHamsterData(hamsterId)) {
-        return owned->name;
-    }
-    const HamsterData* hamster = DataTable::getInstance()->getHamsterData(hamsterId);
-    return hamster ? hamster->name : std::string();
 }
 
 }  // namespace

@@ -5,11 +5,6 @@
 #include <cstdlib>
 
 #include "engine/action/CallFunc.h"
-#include "engine/action/DelayTime.h"
-#include "engine/action/EaseOut.h"
-#include "engine/action/RepeatForever.h"
-#include "engine/action/RotateTo.h"
-#include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/base/Rect.h"
 #include "engine/platform/SettingsStore.h"
@@ -32,6 +27,7 @@
 #include "game/scene/common/CageConstants.h"
 #include "game/scene/common/CageItemView.h"
 #include "game/scene/common/CageObjectLoader.h"
+#include "game/scene/common/CloverWiggle.h"
 #include "game/scene/common/CoinPackCredit.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/CustomMenu.h"
@@ -337,12 +333,7 @@ void MainScene::createClover(engine::Node* buttonLayer) {
     clover->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
     clover->setPosition(kHamListButtonX, buttonHeight / 2.0f);
     // A wiggle, then a rest, forever: the list has something new.
-    clover->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::EaseOut::create(engine::RotateTo::create(kCloverTurnSeconds, 10.0f), 1.5f),
-        engine::RotateTo::create(kCloverTurnSeconds, 6.0f),
-        engine::RotateTo::create(kCloverTurnSeconds, 10.0f),
-        engine::EaseOut::create(engine::RotateTo::create(kCloverTurnSeconds, 0.0f), 1.2f),
-        engine::DelayTime::create(kCloverPauseSeconds))));
+    CloverWiggle::start(clover.get());
     buttonLayer->addChild(clover, kCloverZ);
 }
 

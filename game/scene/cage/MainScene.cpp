@@ -29,6 +29,7 @@
 #include "game/scene/common/CageObjectLoader.h"
 #include "game/scene/common/CloverWiggle.h"
 #include "game/scene/common/CoinPackCredit.h"
+#include "game/scene/common/ScreenLayers.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/CustomMenu.h"
 #include "game/ui/MenuController.h"
@@ -48,19 +49,6 @@ constexpr const char* kRefreshKey = "MainScene::refreshHeader";
 constexpr int kCatTypes = 4;
 
 engine::SettingsStore* settings() { return engine::SettingsStore::getInstance(); }
-
-engine::RefPtr<engine::LayerColor> transparentLayer(const engine::Size& size) {
-    return engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), size.width, size.height);
-}
-
-engine::RefPtr<engine::Sprite> bottomLeftSprite(const std::string& file) {
-    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create(getFilePath(file));
-    if (sprite) {
-        sprite->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
-        sprite->setPosition(engine::Vec2::ZERO);
-    }
-    return sprite;
-}
 
 // The cage screen of the running scene, if that is what it shows.
 MainScene* runningCageScreen() {
@@ -173,9 +161,9 @@ void MainScene::createBackground(const engine::Vec2& cagePosition) {
     addChild(cageLayer, kCageLayerZ, kCageLayerTag);
 
     engine::RefPtr<engine::Sprite> day =
-        bottomLeftSprite(formatString(kBackgroundFormat, kDayPicture));
+        ScreenLayers::bottomLeftSprite(formatString(kBackgroundFormat, kDayPicture));
     engine::RefPtr<engine::Sprite> night =
-        bottomLeftSprite(formatString(kBackgroundFormat, kNightPicture));
+        ScreenLayers::bottomLeftSprite(formatString(kBackgroundFormat, kNightPicture));
     if (day) {
         backgroundSize_ = day->getContentSize();
         cageLayer->addChild(day, kBackgroundZ, kDayBackgroundTag);
@@ -215,7 +203,8 @@ void MainScene::showNightFilter() {
     }
     if (engine::Node* light = cageLayer->getChildByTag(kNightLightTag)) {
         light->setVisible(true);
-    } else if (engine::RefPtr<engine::Sprite> created = bottomLeftSprite(kNightLight)) {
+    } else if (engine::RefPtr<engine::Sprite> created =
+                   ScreenLayers::bottomLeftSprite(kNightLight)) {
         cageLayer->addChild(created, kNightLightZ, kNightLightTag);
     }
     if (engine::Node* day = cageLayer->getChildByTag(kDayBackgroundTag)) {
@@ -260,10 +249,12 @@ void MainScene::loadObjectAndHamster() {
 // --- Menu ------------------------------------------------------------------------------------
 
 void MainScene::createMenu() {
-    engine::RefPtr<engine::LayerColor> menuLayer = transparentLayer(visibleSize_);
+    engine::RefPtr<engine::LayerColor> menuLayer =
+        ScreenLayers::transparent(visibleSize_.width, visibleSize_.height);
     addChild(menuLayer, kMenuLayerZ, kMenuLayerTag);
     createScrollMeter(menuLayer);
-    engine::RefPtr<engine::LayerColor> buttonLayer = transparentLayer(visibleSize_);
+    engine::RefPtr<engine::LayerColor> buttonLayer =
+        ScreenLayers::transparent(visibleSize_.width, visibleSize_.height);
     menuLayer->addChild(buttonLayer, kButtonLayerZ, kButtonLayerTag);
 
     if (cameraMode_) {

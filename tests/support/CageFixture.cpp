@@ -27,7 +27,6 @@
 #include "game/scene/cage/CageBowlFlow.h"
 #include "game/scene/cage/MainScene.h"
 #include "game/scene/common/CageConstants.h"
-#include "game/scene/common/NotYetBuilt.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/CustomMenuItem.h"
 #include "game/util/Config.h"
@@ -322,7 +321,6 @@ void CageFixture::SetUp() {
     PopupManager::destroyInstance();
     Config::destroyInstance();
     AdManager::getInstance()->resetCounts();
-    NotYetBuilt::resetLogOnce();
     TutorialManager::getInstance()->reset();
     auto view = engine::GLView::createWithFrameSize("test", engine::Size(kWidth, kHeight));
     view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);

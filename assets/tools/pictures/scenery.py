@@ -386,6 +386,9 @@ def help_page(w, h, title, caption, hamster_id, key):
     # free for it, and the title is not drawn here.
     body = rect(0, 0, w, h, rx=24, fill="#fffaf0", stroke="#ffb347", stroke_width=6)
     paragraphs = caption.split("\\n\\n")
+    # One text size for the whole page: 26, or less where the longest line needs it to stay
+    # inside its box (20 of margin on each side).
+    size = min(fit_size(t, w - 88, 36, 26) for para in paragraphs for t in para.split("\\n"))
     y = 110
     for i, para in enumerate(paragraphs):
         lines = para.split("\\n")
@@ -393,7 +396,7 @@ def help_page(w, h, title, caption, hamster_id, key):
         body += rect(24, y, w - 48, block, rx=18, fill="#fff3d6" if i % 2 else "#e8f6ff")
         body += text(44, y + 20 + 18, "", 1)
         for j, t in enumerate(lines):
-            body += text(44, y + 38 + j * 36, t, 26, fill="#5a3010", anchor="start")
+            body += text(44, y + 38 + j * 36, t, size, fill="#5a3010", anchor="start")
         y += block + 24
         if i == 0:
             body += hamsters.one(hamster_id, key, 1, w - 90, y + 60, 0.8)

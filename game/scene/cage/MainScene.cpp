@@ -48,8 +48,6 @@ using namespace CageConstants;
 constexpr const char* kRefreshKey = "MainScene::refreshHeader";
 constexpr int kCatTypes = 4;
 
-engine::SettingsStore* settings() { return engine::SettingsStore::getInstance(); }
-
 // The cage screen of the running scene, if that is what it shows.
 MainScene* runningCageScreen() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -95,7 +93,7 @@ MainScene::MainScene()
       camera_(std::make_unique<CageCameraMode>(this)),
       notices_(std::make_unique<CageNotices>(this)),
       outsideAnimals_(std::make_unique<CageOutsideAnimals>(this)),
-      petting_(std::make_unique<CagePettingEntry>(this)) {}
+      petting_(std::make_unique<CagePettingEntry>()) {}
 
 MainScene::~MainScene() = default;
 

@@ -46,6 +46,7 @@ public:
     static engine::RefPtr<engine::Scene> createScene(bool cameraMode, bool showCageFull);
     static engine::RefPtr<MainScene> create(bool cameraMode, const engine::Vec2& cagePosition,
                                             bool showCageFull);
+    using engine::Layer::init;
     virtual bool init(bool cameraMode, const engine::Vec2& cagePosition, bool showCageFull);
 
     // --- Cage -------------------------------------------------------------------------------

@@ -13,6 +13,7 @@ public:
     // Null when the screen cannot be built; a topic outside the table shows the first one.
     static engine::RefPtr<engine::Scene> createScene(int topic);
     static engine::RefPtr<HelpDetailScene> create(int topic);
+    using engine::Layer::init;
     bool init(int topic);
 
     int getTopic() const { return topic_; }

@@ -16,6 +16,7 @@ public:
     static engine::RefPtr<engine::Scene> createScene(bool capacityMessage, bool foodMessage);
     static engine::RefPtr<ShopScene> create(bool capacityMessage, bool foodMessage);
 
+    using engine::Layer::init;
     virtual bool init(bool capacityMessage, bool foodMessage);
 
     // --- Tabs -----------------------------------------------------------------------------

@@ -25,7 +25,6 @@
 #include "engine/scene/GLView.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/LoadingScene.h"
-#include "game/scene/common/NotYetBuilt.h"
 
 const char* const kPlayHelp =
     "hamcage: a hamster-keeping game.\n"
@@ -64,7 +63,6 @@ const char* const kPlayHelp =
     "  --java-fail        the Java side fails: purchases fail, reward movies are never\n"
     "                     ready, posts are cancelled\n"
     "  --no-java          run without the Java side (every platform call takes its fallback)\n"
-    "  --log-unbuilt      log each call of a feature not built yet (otherwise counted)\n"
     "  -h, --help         this text\n"
     "  --version          the program's version\n"
     "\n"
@@ -104,7 +102,6 @@ struct PlayOptions {
     std::string recordFile;
     bool help = false;
     bool version = false;
-    bool logUnbuilt = false;
 };
 
 int frameWidth(const PlayOptions& options, bool windowed) {
@@ -159,7 +156,7 @@ bool readOptions(std::vector<std::string> arguments, PlayOptions& options, std::
         arguments,
         CommandLine::withJavaValueOptions({"save-dir", "assets", "lang", "now", "seed", "script",
                                            "frames", "out-dir", "width", "height", "record"}),
-        CommandLine::withJavaFlagOptions({"headless", "help", "version", "log-unbuilt"}));
+        CommandLine::withJavaFlagOptions({"headless", "help", "version"}));
     options.now = command.integer("now");
     options.seed = command.integer("seed");
     const std::optional<int> width = frameSide(command, "width");
@@ -180,7 +177,6 @@ bool readOptions(std::vector<std::string> arguments, PlayOptions& options, std::
     }
     options.help = command.has("help");
     options.version = command.has("version");
-    options.logUnbuilt = command.has("log-unbuilt");
     options.headless = command.has("headless");
     options.width = width;
     options.height = height;
@@ -300,9 +296,6 @@ int runPlayCommand(const std::vector<std::string>& arguments, std::ostream& out,
         return 2;
     }
     options.environment.apply();
-    // Calls of features still to come are part of the game as it stands, not problems of
-    // this start; one line at the end counts them, --log-unbuilt names each.
-    NotYetBuilt::setQuiet(!options.logUnbuilt);
     if (options.now) {
         engine::Clock::setFixed(static_cast<std::time_t>(*options.now));
     }
@@ -356,10 +349,6 @@ int runPlayCommand(const std::vector<std::string>& arguments, std::ostream& out,
     }
     // The loading worker writes the save; it finishes before the program does.
     LoadingScene::waitForLoadingThread(30.0);
-    if (NotYetBuilt::quietCount() > 0) {
-        info << "hamcage: " << NotYetBuilt::quietCount()
-            << " calls of features not built yet (--log-unbuilt names them)\n";
-    }
     engine::Director::getInstance()->setRenderer(nullptr);
     if (window) {
         window->close();

@@ -51,6 +51,23 @@ def copy_glyph(latin, base, source_name, scale):
     return name
 
 
+def fit_line_metrics(font, names):
+    """Widens the font's line to hold every copied glyph: text renderers cut what lies above
+    the ascent or below the descent, and the Latin font's descenders (g, p, y) reach deeper
+    than the base font's line."""
+    glyf = font["glyf"]
+    low = min(getattr(glyf[name], "yMin", 0) for name in names)
+    high = max(getattr(glyf[name], "yMax", 0) for name in names)
+    hhea = font["hhea"]
+    os2 = font["OS/2"]
+    hhea.ascent = max(hhea.ascent, high)
+    hhea.descent = min(hhea.descent, low)
+    os2.sTypoAscender = max(os2.sTypoAscender, high)
+    os2.sTypoDescender = min(os2.sTypoDescender, low)
+    os2.usWinAscent = max(os2.usWinAscent, high)
+    os2.usWinDescent = max(os2.usWinDescent, -low)
+
+
 def rename(font):
     for record in font["name"].names:
         if record.nameID in (1, 16):
@@ -87,6 +104,7 @@ def main():
     for table in base["cmap"].tables:
         if table.isUnicode():
             table.cmap.update(mapping)
+    fit_line_metrics(base, list(copied.values()))
     # Glyph names are not needed and a format-2 table would have to list the new ones.
     base["post"].formatType = 3.0
     rename(base)

@@ -16,8 +16,6 @@
 namespace engine {
 namespace {
 
-const char* const kUpdateKey = "__update";
-
 // Increases with every insertion or reorder, so equal z-orders keep the order of arrival.
 std::uint64_t g_nextOrderOfArrival = 1;
 

@@ -8,11 +8,14 @@
 #include "game/popup/PurchasePopup.h"
 #include "game/scene/album/AlbumScene.h"
 #include "game/scene/cage/MainScene.h"
+#include "game/scene/help/HelpDetailScene.h"
+#include "game/scene/help/HelpScene.h"
 #include "game/scene/items/ItemScene.h"
 #include "game/scene/layout/LayoutScene.h"
 #include "game/scene/library/ActionListScene.h"
 #include "game/scene/library/HamDetailScene.h"
 #include "game/scene/library/HamListScene.h"
+#include "game/scene/menu/MenuScene.h"
 #include "game/scene/shop/ShopScene.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/MenuController.h"
@@ -56,10 +59,14 @@ void AppScreens::registerAll() {
         return true;
     });
 
-    // Not built yet: asking for one of these logs the call that will make it.
-    navigator->registerPending(SCREEN_NAME_MENU, "MenuScene::createScene()");
-    navigator->registerPending(SCREEN_NAME_HELP, "HelpScene::createScene()");
-    navigator->registerPending(SCREEN_NAME_HELP_DETAIL, "HelpDetailScene::createScene(page)");
+    navigator->registerScreen(SCREEN_NAME_MENU,
+                              [](const ScreenArgs&) { return MenuScene::createScene(); });
+    navigator->registerScreen(SCREEN_NAME_HELP,
+                              [](const ScreenArgs&) { return HelpScene::createScene(); });
+    // The help page's topic is the id.
+    navigator->registerScreen(SCREEN_NAME_HELP_DETAIL, [](const ScreenArgs& args) {
+        return HelpDetailScene::createScene(args.id);
+    });
 
     NativeEntries::setChangeLodingScene(&changeLodingScene);
     // The editor keeps its own copy of the tutorial state while the tutorial runs inside it.

@@ -68,7 +68,7 @@ constexpr float kTwitterBadgeLift = 6.0f;
 constexpr float kWaitingPanelHeight = 100.0f;
 const engine::Vec2 kWaitingHamsterAt(126.0f, 46.0f);
 const engine::Vec2 kWaitingBalloonAt(356.0f, 60.0f);
-const engine::Vec2 kCountDownAt(356.0f, 46.0f);
+const engine::Vec2 kCountDownAt(356.0f, 64.0f);  // the balloon's body, above its tail
 constexpr float kWaitingFrameSeconds = 0.4f;
 const int kWaitingFrames[] = {1, 2, 3, 4, 3, 2};
 
@@ -76,7 +76,8 @@ constexpr float kNameFontSize = 30.0f;
 constexpr float kBalloonFontSize = 30.0f;
 constexpr float kBalloonTextLift = 25.0f;
 constexpr float kSeedPriceFontSize = 32.0f;
-constexpr float kCountDownFontSize = 46.0f;
+constexpr float kSeedPriceMargin = 24.0f;
+constexpr float kCountDownFontSize = 40.0f;
 const engine::Color4B kBlack(0, 0, 0, 255);
 const engine::Color4B kSeedPriceColor(255, 219, 65, 255);
 const engine::Color4B kCountDownColor(255, 37, 67, 255);
@@ -265,15 +266,24 @@ bool FureaiPopup::createFureaiView() {
 
 void FureaiPopup::createWaitingCover(engine::Node* background) {
     // Pressing it does nothing: it is there to swallow the strokes while the hamster rests.
+    float coverWidth = 0.0f;
     if (engine::RefPtr<engine::ui::Button> cover =
             engine::ui::Button::create(getFilePath(kWaitingCover))) {
         cover->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         cover->setPosition(kWaitingCoverAt);
         cover->setSwallowTouches(true);
+        coverWidth = cover->getContentSize().width;
         background->addChild(cover, kWaitingCoverZ, kWaitingCoverTag);
     }
     if (engine::Label* price = addLabel(background, seedPriceText(), kSeedPriceFontSize,
                                         kSeedPriceColor, kSeedPriceZ, kSeedPriceTag)) {
+        // The price line stays inside the cover, however long its language makes it.
+        if (coverWidth > 2.0f * kSeedPriceMargin &&
+            price->getContentSize().width > coverWidth - 2.0f * kSeedPriceMargin) {
+            price->setDimensions(coverWidth - 2.0f * kSeedPriceMargin, 0.0f);
+            price->setAlignment(engine::TextHAlignment::CENTER);
+            price->setOverflow(engine::Overflow::SHRINK);
+        }
         price->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
         price->setPosition(kSeedPriceAt);
     }

@@ -51,12 +51,6 @@ constexpr int kStrokeHandZ = 10010000;
 constexpr int kFureaiCoverZ = 95000;
 
 // --- What the tutorial reads in the screens ---------------------------------------------------
-constexpr int kEditorUnderMenuTag = 2014;
-constexpr int kEditorSelectPanelTag = 2019;
-constexpr int kCameraPageButtonTag = 2030;
-constexpr int kCameraAllButtonTag = 2031;
-constexpr int kCameraTargetButtonTag = 2026;
-constexpr int kCameraTargetContainerTag = 2200;
 // The action whose hamster is the tutorial hamster, and whose visit the waiting screen forces.
 constexpr int kTutorialActionId = 385;
 constexpr int kForcedVisitSeconds = 600;

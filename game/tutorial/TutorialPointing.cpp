@@ -221,7 +221,7 @@ std::vector<engine::Node*> visitingHamsters() {
 
 engine::Node* cameraTarget(int hamsterId) {
     engine::Node* container = engine::ui::NodeLookup::seekNodeByTag(TutorialPointing::cageScreen(),
-                                                                    kCameraTargetContainerTag);
+                                                                    CageConstants::kCameraTargetLayerTag);
     return child(container, hamsterId);
 }
 
@@ -296,7 +296,7 @@ void TutorialPointing::createLayoutPointing() {
 
 void TutorialPointing::createFoodTabPointing() {
     if (!child(runningScene(), kEditorTabLayerTag)) {
-        liftIntoLayer(child(editorButtonLayer(), kEditorUnderMenuTag), kEditorTabLayerTag);
+        liftIntoLayer(child(editorButtonLayer(), UiConstants::kLayoutUnderMenuTag), kEditorTabLayerTag);
     }
     coverBanner();
     const engine::Size hand = handSize(kHand1);
@@ -310,7 +310,7 @@ void TutorialPointing::createFoodPointing() {
 
 void TutorialPointing::createSelectPointing() {
     reorderOnScene(kEditorTabLayerTag, kParkedZ);
-    engine::Node* panel = child(editorButtonLayer(), kEditorSelectPanelTag);
+    engine::Node* panel = child(editorButtonLayer(), UiConstants::kLayoutSelectPanelTag);
     if (!panel) {
         return;
     }
@@ -359,15 +359,15 @@ void TutorialPointing::createCameraPointing() {
 }
 
 void TutorialPointing::createCameraScreenCircle() {
-    liftCameraControl(kCameraPageButtonTag, kRedCircle4);
+    liftCameraControl(CageConstants::kCameraPageOffTag, kRedCircle4);
 }
 
 void TutorialPointing::createCameraAllScreenCircle() {
-    liftCameraControl(kCameraAllButtonTag, kRedCircle5);
+    liftCameraControl(CageConstants::kCameraWholeOffTag, kRedCircle5);
 }
 
 void TutorialPointing::createCameraTargetCircle() {
-    liftCameraControl(kCameraTargetButtonTag, kRedCircle4);
+    liftCameraControl(CageConstants::kCameraHamOnTag, kRedCircle4);
 }
 
 void TutorialPointing::createCameraTargetTapPointing() {
@@ -517,7 +517,7 @@ void TutorialPointing::removePointers(int tutorialHamId) {
     removeScenePointers();
     resetHamCountCircle();
     for (int tag :
-         {kMoveButtonMenu, kCameraTargetButtonTag, kCameraPageButtonTag, kCameraAllButtonTag}) {
+         {kMoveButtonMenu, CageConstants::kCameraHamOnTag, CageConstants::kCameraPageOffTag, CageConstants::kCameraWholeOffTag}) {
         reorderOnScene(tag, kParkedZ);
     }
     for (engine::Node* hamster : visitingHamsters()) {

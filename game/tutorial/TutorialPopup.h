@@ -24,6 +24,7 @@ public:
 
 private:
     TutorialPopup() = default;
+    using engine::Layer::init;
     bool init(int popupNo, int tag, std::function<void()> onNext);
     void createCover();
     void createTouchListener();

@@ -30,6 +30,7 @@ public:
     virtual engine::Size getVisibleSize() const { return visibleSize_; }
     virtual void setVisibleSize(const engine::Size& size) { visibleSize_ = size; }
 
+    using engine::SpriteBatchNode::init;
     virtual bool init(const std::string& picture, float speed, float direction,
                       bool fromSpriteFrame);
     // Lays the first grid: the window with a tile's margin left and below, and above.

@@ -3,14 +3,6 @@
 #include "engine/base/Log.h"
 #include "game/ui/SceneChange.h"
 
-namespace {
-
-void logPending(const std::string& call) {
-    engine::log("ScreenNavigator: %s is not built yet; staying on this screen", call.c_str());
-}
-
-}  // namespace
-
 ScreenArgs ScreenArgs::cage(const engine::Vec2& cagePosition, bool showCageFull) {
     ScreenArgs args;
     args.cagePosition = cagePosition;
@@ -66,24 +58,10 @@ ScreenNavigator* ScreenNavigator::getInstance() {
 }
 
 void ScreenNavigator::registerScreen(int screen, Factory factory) {
-    screens_[screen] = Entry{std::move(factory), nullptr};
-}
-
-void ScreenNavigator::registerPending(int screen, const std::string& call) {
-    const std::string named = call.empty() ? "screen " + std::to_string(screen) : call;
-    registerPending(screen, [named](const ScreenArgs&) { return named; });
-}
-
-void ScreenNavigator::registerPending(int screen, Describe describe) {
-    screens_[screen] = Entry{nullptr, std::move(describe)};
+    screens_[screen] = std::move(factory);
 }
 
 bool ScreenNavigator::isRegistered(int screen) const { return screens_.count(screen) > 0; }
-
-bool ScreenNavigator::isPending(int screen) const {
-    const auto found = screens_.find(screen);
-    return found != screens_.end() && !found->second.factory;
-}
 
 engine::RefPtr<engine::Scene> ScreenNavigator::createScene(int screen,
                                                            const ScreenArgs& args) const {
@@ -92,12 +70,7 @@ engine::RefPtr<engine::Scene> ScreenNavigator::createScene(int screen,
         engine::log("ScreenNavigator: no screen %d is registered; staying on this screen", screen);
         return nullptr;
     }
-    if (!found->second.factory) {
-        logPending(found->second.pendingCall ? found->second.pendingCall(args)
-                                             : "screen " + std::to_string(screen));
-        return nullptr;
-    }
-    return found->second.factory(args);
+    return found->second(args);
 }
 
 bool ScreenNavigator::goTo(int screen, const ScreenArgs& args) const {
@@ -109,16 +82,13 @@ bool ScreenNavigator::goTo(int screen, const ScreenArgs& args) const {
     return true;
 }
 
-void ScreenNavigator::setPurchasePopup(std::function<bool()> show, const std::string& pendingCall) {
+void ScreenNavigator::setPurchasePopup(std::function<bool()> show) {
     showPurchasePopup_ = std::move(show);
-    if (!pendingCall.empty()) {
-        purchasePopupPendingCall_ = pendingCall;
-    }
 }
 
 bool ScreenNavigator::showPurchasePopup() const {
     if (!showPurchasePopup_) {
-        logPending(purchasePopupPendingCall_);
+        engine::log("ScreenNavigator: no coin purchase popup is registered");
         return false;
     }
     return showPurchasePopup_();

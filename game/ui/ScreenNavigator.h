@@ -69,45 +69,32 @@ struct ScreenArgs {
 // The one way to reach another screen. Each screen registers its factory under its screen
 // number (_e_screen_name_) when the program starts; the header's move buttons, the back key and
 // every link of a screen or popup ask for a screen here, so nothing below the screens includes
-// one. A screen that does not exist yet is registered as pending: asking for it writes one log
-// line and gives no scene, and the caller stays where it is.
+// one. Asking for a screen that is not registered writes one log line and gives no scene, and
+// the caller stays where it is.
 class ScreenNavigator {
 public:
     using Factory = std::function<engine::RefPtr<engine::Scene>(const ScreenArgs&)>;
-    // Names the call that will make a pending screen, with its arguments, for the log line.
-    using Describe = std::function<std::string(const ScreenArgs&)>;
 
     static ScreenNavigator* getInstance();
 
     // --- Registration -----------------------------------------------------------------------
     void registerScreen(int screen, Factory factory);
-    // `call` names what the screen will be made by, for the log line.
-    void registerPending(int screen, const std::string& call);
-    void registerPending(int screen, Describe describe);
     bool isRegistered(int screen) const;
-    bool isPending(int screen) const;
 
     // --- Going ------------------------------------------------------------------------------
-    // The screen's new scene; null for an unknown or pending screen, or one that could not
-    // be built.
+    // The screen's new scene; null for an unknown screen, or one that could not be built.
     engine::RefPtr<engine::Scene> createScene(int screen, const ScreenArgs& args = {}) const;
     // createScene, then changeScene with the standard fade; false when there was no scene.
     bool goTo(int screen, const ScreenArgs& args = {}) const;
 
     // --- The coin purchase popup ------------------------------------------------------------
     // Its opener returns false when it showed nothing.
-    void setPurchasePopup(std::function<bool()> show, const std::string& pendingCall = "");
+    void setPurchasePopup(std::function<bool()> show);
     bool showPurchasePopup() const;
 
 private:
-    struct Entry {
-        Factory factory;
-        Describe pendingCall;  // set for a pending screen
-    };
-
     ScreenNavigator() = default;
 
-    std::map<int, Entry> screens_;
+    std::map<int, Factory> screens_;
     std::function<bool()> showPurchasePopup_;
-    std::string purchasePopupPendingCall_ = "PurchasePopup::create()";
 };

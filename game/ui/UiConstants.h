@@ -35,6 +35,10 @@ constexpr int kMainSceneLayerTag = 1000000;
 constexpr int kLayoutSceneLayerTag = 1000003;
 constexpr int kCageLayerTag = 1000;
 constexpr int kCageTag = 1004;  // the cage picture in the cage layer
+// The layout editor's under menu (its tabs and table) and picked-item panel, on its button
+// layer; the tutorial lifts them.
+constexpr int kLayoutUnderMenuTag = 2014;
+constexpr int kLayoutSelectPanelTag = 2019;
 
 // MoveTiledSprite
 constexpr int kTileTagBase = 1000000;

@@ -25,9 +25,8 @@
 #include "game/popup/FillFoodPopup.h"
 #include "game/popup/PopupManager.h"
 #include "game/scene/cage/CageBowlFlow.h"
-#include "game/scene/common/CageConstants.h"
 #include "game/scene/cage/MainScene.h"
-#include "game/scene/common/NotYetBuilt.h"
+#include "game/scene/common/CageConstants.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/CustomMenuItem.h"
 #include "game/util/Config.h"
@@ -134,6 +133,24 @@ const PictureSpec kPictures[] = {
     {"Menu/btn_shop.png", 160, 110, {90, 190, 90, 255}, false},
     {"Menu/btn_layout.png", 160, 110, {90, 150, 230, 255}, false},
     {"ActionScene/clover_l.png", 40, 40, {40, 200, 60, 255}, false},
+    {"Menu/news_thanks_1.png", 110, 110, {250, 200, 60, 255}, false},
+    {"Menu/news_thanks_2.png", 110, 110, {250, 180, 60, 255}, false},
+    {"Menu/news_fureai_1.png", 110, 110, {250, 140, 170, 255}, false},
+    {"Menu/news_fureai_2.png", 110, 110, {250, 120, 170, 255}, false},
+    {"Menu/news_food_1.png", 110, 110, {240, 170, 80, 255}, false},
+    {"Menu/news_food_2.png", 110, 110, {240, 150, 80, 255}, false},
+    {"Menu/news_gacha_1.png", 110, 110, {150, 110, 230, 255}, false},
+    {"Menu/news_gacha_2.png", 110, 110, {150, 90, 230, 255}, false},
+    {"Menu/news_cage_1.png", 110, 110, {120, 190, 120, 255}, false},
+    {"Menu/news_cage_2.png", 110, 110, {120, 170, 120, 255}, false},
+    {"Menu/news_camera_1.png", 110, 110, {90, 160, 230, 255}, false},
+    {"Menu/news_camera_2.png", 110, 110, {90, 140, 230, 255}, false},
+    {"Menu/news_none_1.png", 110, 110, {170, 170, 170, 255}, false},
+    {"Menu/news_none_2.png", 110, 110, {170, 150, 170, 255}, false},
+    {"Background/presentbox1.png", 110, 110, {230, 90, 90, 255}, false},
+    {"Background/presentbox2.png", 110, 110, {230, 120, 90, 255}, false},
+    {"Background/presentbox3.png", 110, 110, {230, 150, 90, 255}, false},
+    {"Background/presentbox_tap_area.png", 130, 130, {0, 0, 0, 0}, false},
     {"Object/wheel_1.png", 130, 150, {230, 120, 40, 255}, false},
     {"Object/wheel_2.png", 130, 150, {210, 100, 30, 255}, false},
     {"Object/tunnel_1.png", 220, 110, {120, 160, 210, 255}, false},
@@ -180,7 +197,7 @@ const char* const kTitleFrames[] = {"1",  "1_b", "2",  "4",  "5",  "8",  "9",
 // running side by side never see half of them. A change of the pictures needs a new number.
 const std::string& pictureDirectory() {
     static const std::string directory = [] {
-        const fs::path final = fs::path(HAMCAGE_TEST_WORK_DIR) / "cage-pictures-2";
+        const fs::path final = fs::path(HAMCAGE_TEST_WORK_DIR) / "cage-pictures-3";
         std::error_code error;
         if (fs::is_directory(final, error)) {
             return final.string();
@@ -304,7 +321,6 @@ void CageFixture::SetUp() {
     PopupManager::destroyInstance();
     Config::destroyInstance();
     AdManager::getInstance()->resetCounts();
-    NotYetBuilt::resetLogOnce();
     TutorialManager::getInstance()->reset();
     auto view = engine::GLView::createWithFrameSize("test", engine::Size(kWidth, kHeight));
     view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
@@ -409,6 +425,7 @@ void CageFixture::writeCageMessages() const {
            "\"shop_short_normal_seed_2\" = \"Not enough seeds to exchange.\";\n"
            "\"free_coin\" = \"seeds\";\n"
            "\"gold_coin\" = \"gold seeds\";\n"
+           "\"popup_add_coin_text\" = \"You got %s: %d!\";\n"
            "\"popup_full_ham_message\" = \"The cage is full.\";\n";
     resetLocalizedStrings();
 }

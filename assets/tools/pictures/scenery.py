@@ -382,18 +382,21 @@ def card(w, h, caption, hamster_id=5, key="idle", color="cream", title=""):
 
 
 def help_page(w, h, title, caption, hamster_id, key):
+    # The screen hangs the topic's title plate over the page's top edge: the top band stays
+    # free for it, and the title is not drawn here.
     body = rect(0, 0, w, h, rx=24, fill="#fffaf0", stroke="#ffb347", stroke_width=6)
-    body += rect(20, 20, w - 40, 70, rx=35, fill="#ffb347")
-    body += label(w / 2, 55, title, w - 80, 50, 36, fill="#fff", stroke="#b35500")
     paragraphs = caption.split("\\n\\n")
-    y = 130
+    # One text size for the whole page: 26, or less where the longest line needs it to stay
+    # inside its box (20 of margin on each side).
+    size = min(fit_size(t, w - 88, 36, 26) for para in paragraphs for t in para.split("\\n"))
+    y = 110
     for i, para in enumerate(paragraphs):
         lines = para.split("\\n")
         block = 40 + len(lines) * 36
         body += rect(24, y, w - 48, block, rx=18, fill="#fff3d6" if i % 2 else "#e8f6ff")
         body += text(44, y + 20 + 18, "", 1)
         for j, t in enumerate(lines):
-            body += text(44, y + 38 + j * 36, t, 26, fill="#5a3010", anchor="start")
+            body += text(44, y + 38 + j * 36, t, size, fill="#5a3010", anchor="start")
         y += block + 24
         if i == 0:
             body += hamsters.one(hamster_id, key, 1, w - 90, y + 60, 0.8)

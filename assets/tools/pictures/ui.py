@@ -443,8 +443,9 @@ def rest_cover(w, h, caption):
     caption along the bottom, leaving the middle to the seed offer drawn over it."""
     body = rect(2.5, 2.5, w - 5, h - 5, rx=22, fill="url(#g)", stroke="#2a2350",
                 stroke_width=5, opacity=0.92)
-    body += circle(w * 0.14, h * 0.2, h * 0.08, fill="#fff3a8")
-    body += circle(w * 0.14 + h * 0.045, h * 0.2 - h * 0.03, h * 0.07, fill="#3b3470")
+    # The moon keeps to the top corner, above the seed offer's price line.
+    body += circle(w * 0.1, h * 0.13, h * 0.07, fill="#fff3a8")
+    body += circle(w * 0.1 + h * 0.04, h * 0.13 - h * 0.026, h * 0.061, fill="#3b3470")
     for x, y, r in ((0.82, 0.16, 9), (0.9, 0.34, 6), (0.28, 0.1, 5), (0.7, 0.08, 4)):
         body += star(w * x, h * y, r, fill="#fff3a8")
     if caption:

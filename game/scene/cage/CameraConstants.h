@@ -1,24 +1,26 @@
 #pragma once
 
+#include "game/scene/common/CageConstants.h"
+
 // Tags, z-orders, pictures and sizes of the cage's camera mode, in one place. The tutorial and
 // the tests find the camera's nodes by these tags.
 namespace CameraConstants {
 
 // --- Controls (each a pair of buttons on the button layer; the tag is the node's and the
 //     item's) ------------------------------------------------------------------------------
-constexpr int kHamOnTag = 2026;
+constexpr int kHamOnTag = CageConstants::kCameraHamOnTag;
 constexpr int kPageOnTag = 2027;
 constexpr int kWholeOnTag = 2028;
 constexpr int kHamOffTag = 2029;
-constexpr int kPageOffTag = 2030;
-constexpr int kWholeOffTag = 2031;
+constexpr int kPageOffTag = CageConstants::kCameraPageOffTag;
+constexpr int kWholeOffTag = CageConstants::kCameraWholeOffTag;
 constexpr int kControlZ = 100001;
 
 // --- Frames and markers ---------------------------------------------------------------------
 constexpr int kWholeFrameTag = 2032;  // also the whole-cage shutter's tag
 constexpr int kPageFrameTag = 2033;   // also the page shutter's tag
 constexpr int kFrameZ = 95000;
-constexpr int kTargetLayerTag = 2200;  // the markers layer in the cage, the frame layer on the
+constexpr int kTargetLayerTag = CageConstants::kCameraTargetLayerTag;  // the markers layer in the cage, the frame layer on the
                                        // button layer, and the hamster shot's capture tag
 constexpr int kTargetLayerZ = 95000;
 constexpr int kTargetFrameZ = 1;

@@ -46,6 +46,7 @@ public:
     static engine::RefPtr<engine::Scene> createScene(bool cameraMode, bool showCageFull);
     static engine::RefPtr<MainScene> create(bool cameraMode, const engine::Vec2& cagePosition,
                                             bool showCageFull);
+    using engine::Layer::init;
     virtual bool init(bool cameraMode, const engine::Vec2& cagePosition, bool showCageFull);
 
     // --- Cage -------------------------------------------------------------------------------
@@ -141,10 +142,6 @@ private:
     bool showCageFull_ = false;
     int tutorialState_ = 0;
     bool fureaiTutorialFinished_ = false;
-    bool gachaNoticeAllowed_ = true;
-    bool extentionNoticeAllowed_ = true;
-    bool screenGachaNotice_ = true;
-    bool screenExtentionNotice_ = true;
     engine::Size visibleSize_;
     engine::Vec2 visibleOrigin_;
     engine::Size backgroundSize_;

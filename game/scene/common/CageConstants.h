@@ -42,6 +42,11 @@ constexpr int kCloverZ = 100003;
 constexpr int kNewsIconFirstTag = 2501;
 constexpr int kNewsIconLastTag = 2507;
 constexpr int kPresentBoxTag = 2700;
+// Camera mode's controls and target layer, which the tutorial lifts and points at.
+constexpr int kCameraHamOnTag = 2026;
+constexpr int kCameraPageOffTag = 2030;
+constexpr int kCameraWholeOffTag = 2031;
+constexpr int kCameraTargetLayerTag = 2200;
 
 // Items and hamsters inside the cage: every position owns a band of 1000 z values.
 constexpr int kPositionZBand = 1000;
@@ -83,7 +88,5 @@ constexpr int kNightPicture = 2;
 
 // --- Timings --------------------------------------------------------------------------------
 constexpr float kRefreshSeconds = 0.2f;
-constexpr float kCloverTurnSeconds = 0.2f;
-constexpr float kCloverPauseSeconds = 2.0f;
 
 }  // namespace CageConstants

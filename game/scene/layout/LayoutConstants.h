@@ -31,7 +31,7 @@ constexpr int kMenuLayerTag = 2000;
 constexpr int kMenuLayerZ = 100000;
 constexpr int kButtonLayerTag = 2003;
 constexpr int kButtonLayerZ = 100001;
-constexpr int kUnderMenuTag = 2014;
+constexpr int kUnderMenuTag = UiConstants::kLayoutUnderMenuTag;
 constexpr int kUnderMenuZ = 100001;
 constexpr int kTopStripTag = 2034;
 constexpr int kTopStripZ = 100008;
@@ -49,7 +49,7 @@ constexpr int kTabHamsterZ = 100007;
 constexpr int kTabHamsterFrontZ = 100010;  // in front of the strip while its tab is open
 constexpr int kItemTableTag = 2015;
 constexpr int kItemTableZ = 100009;
-constexpr int kSelectPanelTag = 2019;
+constexpr int kSelectPanelTag = UiConstants::kLayoutSelectPanelTag;
 constexpr int kSelectPanelZ = 100001;
 
 // A row of the item table and what lies on each icon.

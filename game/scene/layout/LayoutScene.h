@@ -55,6 +55,7 @@ public:
                                                      const engine::Vec2& cagePosition);
     static engine::RefPtr<LayoutScene> create(int itemNo, bool openTab, bool askFood,
                                               const engine::Vec2& cagePosition);
+    using engine::Layer::init;
     virtual bool init(int itemNo, bool openTab, bool askFood, const engine::Vec2& cagePosition);
 
     // The tutorial's state while it runs in the editor; also stored under "tutorial_state".

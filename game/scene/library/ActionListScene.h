@@ -21,6 +21,7 @@ public:
     // A new scene holding the screen (z 0, tag 1000012). Null when the screen cannot be built.
     static engine::RefPtr<engine::Scene> createScene(int hamsterId);
     static engine::RefPtr<ActionListScene> create(int hamsterId);
+    using engine::Layer::init;
     virtual bool init(int hamsterId);
 
     // Every cell's new mark: shown exactly while its action's new flag is set.

@@ -19,6 +19,7 @@ public:
     // A new scene holding the screen (z 0, tag 1000011). Null when the screen cannot be built.
     static engine::RefPtr<engine::Scene> createScene(int hamsterId);
     static engine::RefPtr<HamDetailScene> create(int hamsterId);
+    using engine::Layer::init;
     virtual bool init(int hamsterId);
 
     // The meter's fill for friendliness `v`, as the petting meter fills: fast at first, held

@@ -33,13 +33,8 @@ using namespace LibraryConstants;
 
 namespace {
 
-// The tutorial's visit: its hamster is the one the tour follows into the album.
-constexpr int kTutorialActionId = 385;
-
-int tutorialHamsterId() {
-    const ActionData* action = DataTable::getInstance()->getActionData(kTutorialActionId);
-    return action && !action->hamsters.empty() ? action->hamsters.front() : 0;
-}
+// The hamster the tour follows into the album.
+int tutorialHamsterId() { return TutorialManager::getInstance()->getTutorialHamId(); }
 
 void pointAtAlbumButton(engine::ui::Button* button) {
     TutorialManager::getInstance()->createAlbumBtnPointing(button);

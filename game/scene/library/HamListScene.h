@@ -30,6 +30,7 @@ public:
     // where it was left. Null when the screen cannot be built.
     static engine::RefPtr<engine::Scene> createScene(bool restoreScroll);
     static engine::RefPtr<HamListScene> create(bool restoreScroll);
+    using engine::Layer::init;
     virtual bool init(bool restoreScroll);
 
     engine::ui::ListView* getListView() const { return listView_; }

@@ -178,6 +178,27 @@ TEST_F(TutorialManagerTest, UnderTheOverlayOnlyTheLiftedControlReacts) {
     EXPECT_NE(onScene(kEditorTabLayerTag), nullptr);
 }
 
+// The pointed control may ask a question (the lottery's): its popup must be answerable.
+TEST_F(TutorialManagerTest, WhileAPopupIsShownTheDarkOverlayStepsBehindItAndComesBackAfter) {
+    ASSERT_NE(startFresh(), nullptr);
+    tutorial()->removePopup();
+    tutorial()->showTutorialPopup(kPopupDark);
+    driver().step();
+    ASSERT_NE(tutorial()->getNowPopup(), nullptr);
+    EXPECT_EQ(tutorial()->getNowPopup()->getLocalZOrder(), kPopupZ);
+    PopupManager::getInstance()->showPopup(POPUP_FULL_HAM_MESSAGE, [](engine::Ref* sender) {
+        PopupManager::getInstance()->onIgnore(sender);
+    });
+    driver().runSeconds(0.1);
+    ASSERT_NE(PopupManager::getInstance()->getPopup(POPUP_FULL_HAM_MESSAGE), nullptr);
+    EXPECT_LT(tutorial()->getNowPopup()->getLocalZOrder(),
+              PopupManager::getInstance()->getPopup(POPUP_FULL_HAM_MESSAGE)->getLocalZOrder());
+    ASSERT_TRUE(pressPopupButton(POPUP_FULL_HAM_MESSAGE, true));
+    driver().runSeconds(0.1);
+    EXPECT_EQ(PopupManager::getInstance()->getPopup(POPUP_FULL_HAM_MESSAGE), nullptr);
+    EXPECT_EQ(tutorial()->getNowPopup()->getLocalZOrder(), kPopupZ);
+}
+
 TEST_F(TutorialManagerTest, TheWaitingScreenForcesTheVisitOfTheFirstFoodPlacement) {
     struct Case {
         const char* mappings;

@@ -73,11 +73,16 @@ TEST_P(BackButtonTest, BackButtonSitsTopRightAndLeadsToItsDestination) {
     setTutorialState(13);
     auto* item = back->getChildren().front().get();
     menus()->onMenuToBack(item);
-    // The hamster list is built (this fixture has no layouts, so it reports its missing one);
-    // the help screen is still to come.
-    const char* expected =
-        backCase.tag == 2605 ? "HamListScene: the layout" : "HelpScene::createScene()";
-    EXPECT_TRUE(logContains(expected));
+    if (backCase.tag == 2605) {
+        // The hamster list is built (this fixture has no layouts, so it reports its missing
+        // one).
+        EXPECT_TRUE(logContains("HamListScene: the layout"));
+    } else {
+        // The help screen is built: the scene change to it has begun.
+        driver().runSeconds(1.0);
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        EXPECT_TRUE(scene && scene->getChildByTag(1000012)) << "the help screen";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DetailScreens, BackButtonTest,

@@ -75,7 +75,15 @@ TEST_F(CageLifecycleTest, TheHeaderCountersFollowTheStoreEveryFifthOfASecond) {
     EXPECT_EQ(headerLabel(kFreeCoinLabelTag), "001234");
     EXPECT_EQ(headerLabel(kChargeCoinLabelTag), "000007");
     EXPECT_EQ(headerLabel(kHaveHamsterLabelTag), "06");
-    EXPECT_EQ(logCount("MainScene::updateNewsIcon()"), 1);  // logged once, called every time
+    // The visiting hamster 5 can be petted: its news shows and no other.
+    int shown = 0;
+    for (int tag = 2501; tag <= 2507; ++tag) {
+        engine::Node* icon = buttonLayer()->getChildByTag(tag);
+        ASSERT_NE(icon, nullptr) << tag;
+        shown += icon->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(buttonLayer()->getChildByTag(2502)->isVisible());
 }
 
 TEST_F(CageLifecycleTest, DuringTheTutorialTheCountersAreNotRefreshed) {
@@ -153,9 +161,11 @@ TEST_F(CageLifecycleTest, TheTutorialStateDecidesWhatTheCageStartsAndShows) {
         {4, false, "TutorialManager::runNextTutorial()", false},
         {13, false, "TutorialManager::createTutorialFureaiTap(screen)", true},
     };
+    useConfig(R"({"present_box": {"is_enable": true}})");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         importCage(0, kCage);
+        settings()->deleteValueForKey("for_show_prebox_main_count");
         setTutorialState(c.state);
         TutorialState::setFureaiFinished(c.fureaiFinished);
         clearLog();
@@ -168,7 +178,9 @@ TEST_F(CageLifecycleTest, TheTutorialStateDecidesWhatTheCageStartsAndShows) {
                   c.backgroundAnimals);
         EXPECT_EQ(cageLayer()->getChildByTag(CageOutsideAnimals::kRightBirdTag) != nullptr,
                   c.backgroundAnimals);
-        EXPECT_EQ(logContains("createPresentBox"), c.backgroundAnimals);
+        // Only the finished tutorial's cage counts towards the present box.
+        EXPECT_EQ(settings()->getIntegerForKey("for_show_prebox_main_count", -1) == 1,
+                  c.backgroundAnimals);
         EXPECT_EQ(screen()->getTouchHandler().hasScreenListener(), c.state == 13);
     }
     // Finished both: no petting tutorial either.

@@ -276,12 +276,12 @@ TEST_F(HamListSceneTest, TheBackKeyLeadsToTheMenuOnce) {
     ASSERT_NE(openList(), nullptr);
     const size_t before = logLines().size();
     driver().pressBack();
-    driver().runFrames(2);
-    int menuCalls = 0;
+    driver().runSeconds(1.0);
+    int menus = 0;
     for (size_t i = before; i < logLines().size(); ++i) {
-        menuCalls += logLines()[i].find("MenuScene::createScene") != std::string::npos ? 1 : 0;
+        menus += logLines()[i].find("MenuScene::onEnter") != std::string::npos ? 1 : 0;
     }
-    EXPECT_EQ(menuCalls, 1);
+    EXPECT_EQ(menus, 1);
 }
 
 }  // namespace

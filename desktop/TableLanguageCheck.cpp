@@ -47,25 +47,9 @@ bool isIdeograph(char32_t c) {
     return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF);
 }
 
-// The code points of UTF-8 text; a byte that starts no sequence stands for itself.
-std::vector<char32_t> codePoints(const std::string& text) {
-    std::vector<char32_t> points;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length && i + k < text.size(); ++k) {
-            point = point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        points.push_back(point);
-        i += length;
-    }
-    return points;
-}
-
 // A character that does not belong in a text of `language`, or 0.
 char32_t foreignCharacter(const std::string& text, const std::string& language) {
-    for (char32_t c : codePoints(text)) {
+    for (char32_t c : TableLanguageCheck::codePoints(text)) {
         if (isKana(c) || (language == "en" && isIdeograph(c))) {
             return c;
         }
@@ -153,4 +137,19 @@ std::vector<DataProblem> TableLanguageCheck::check(const std::string& assetsRoot
         }
     }
     return problems;
+}
+
+std::vector<char32_t> TableLanguageCheck::codePoints(const std::string& text) {
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k) {
+            point = point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        points.push_back(point);
+        i += length;
+    }
+    return points;
 }

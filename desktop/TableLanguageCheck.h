@@ -17,4 +17,7 @@ public:
     // Every difference, file by file, line by line; the file is named below the tree's root
     // ("en/res/Data/master_item_data.txt").
     static std::vector<DataProblem> check(const std::string& assetsRoot);
+
+    // The code points of UTF-8 text; a byte that starts no sequence stands for itself.
+    static std::vector<char32_t> codePoints(const std::string& text);
 };

@@ -1,10 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Vertex;
 
 namespace engine {
+
+// One row of a textured one-colour triangle or quad whose samples all lie inside the picture:
+// where it starts in the frame, how many pixels, and the texel position of its first pixel
+// (32.32 fixed point).
+struct RasterSpan {
+    std::uint32_t* dst;
+    int count;
+    std::int64_t u;
+    std::int64_t v;
+};
 
 // Draws triangles into a 32-bit ARGB picture in memory by the rules a graphics card follows,
 // so that headless frames show what a window shows: a pixel is drawn when its centre lies in
@@ -15,6 +28,11 @@ namespace engine {
 // opacity changes and scales pixel by pixel through a general path).
 class SoftwareRasterizer {
 public:
+    // Whether rows may be drawn eight pixels at a time where the processor has 256-bit vectors
+    // (they may at first). Without, the baseline loops draw, the same pixels; this lets the
+    // two be compared on one machine.
+    static void allowWideVectors(bool allowed);
+
     // Drawing goes into `target` (ARGB8888), inside `clip` when it is given.
     void setTarget(SDL_Surface* target, const SDL_Rect* clip);
 
@@ -32,6 +50,11 @@ private:
     // A triangle (n 3) or a convex quad (n 4); false when a quad is not convex or not mapped
     // alike in its halves, nothing drawn then.
     bool drawConvex(SDL_Surface* texture, const SDL_Vertex* const corners[], int n);
+
+    // Kept between draws, so that walking rows allocates nothing.
+    std::vector<RasterSpan> spans_;
+    std::vector<int> rowFirst_;
+    std::vector<int> rowLast_;
 
     SDL_Surface* target_ = nullptr;
     int clipLeft_ = 0;

@@ -16,10 +16,12 @@
 #include "game/app/SplashScene.h"
 #include "game/util/AudioManager.h"
 #include "game/util/Config.h"
+#include "game/util/Localization.h"
 
 namespace {
 
-const char* const kSearchPaths[] = {"ja/res", "studio", "fonts", "Sound"};
+constexpr const char* kJapaneseRes = "ja/res";
+const char* const kSearchPaths[] = {kJapaneseRes, "studio", "fonts", "Sound"};
 
 }  // namespace
 
@@ -58,6 +60,21 @@ void AppDelegate::addSearchPaths() {
             files->addSearchPath(path);
         }
     }
+    // A picture named without its language folder (the layout files name them so) is the
+    // language's own where it has one, as getFilePath chooses. Another language's folder left
+    // from an earlier start goes.
+    std::vector<std::string> paths;
+    const std::string localized = getLocalizedFolder() + "/res";
+    if (localized != kJapaneseRes) {
+        paths.push_back(localized);
+    }
+    for (const std::string& path : files->getSearchPaths()) {
+        const bool languageFolder = path.size() > 4 && path.compare(path.size() - 4, 4, "/res") == 0;
+        if (!languageFolder || path == kJapaneseRes) {
+            paths.push_back(path);
+        }
+    }
+    files->setSearchPaths(paths);
 }
 
 void AppDelegate::setDesignResolution() {

@@ -30,8 +30,12 @@ public:
     // The seed the launch used (set, or the time of the launch); 0 before it.
     long getRandomSeed() const { return randomSeed_.value_or(0); }
 
+    // The folders pictures, layouts, fonts and sounds are looked up in: the device language's
+    // own pictures first (for a language other than Japanese), then the Japanese set, which
+    // holds every picture, then the layouts, fonts and sounds.
+    static void addSearchPaths();
+
 private:
-    void addSearchPaths();
     void setDesignResolution();
 
     std::optional<long> randomSeed_;

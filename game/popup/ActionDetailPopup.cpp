@@ -164,15 +164,7 @@ engine::RefPtr<engine::ui::Layout> ActionDetailPopup::createView(int number) {
     return page;
 }
 
-void ActionDetailPopup::bindClose(engine::Node* layout) {
-    if (engine::ui::Button* close = pressZoomButton(layout, "btn_close")) {
-        close->addClickEventListener([this](engine::Ref*) {
-            AudioManager::getInstance()->playSE(SE_ON_BTN);
-            engine::RefPtr<ActionDetailPopup> self(this);
-            dismiss();
-        });
-    }
-}
+void ActionDetailPopup::bindClose(engine::Node* layout) { bindCloseButton(layout, "btn_close"); }
 
 void ActionDetailPopup::bindShares(engine::Node* layout, const HamsterActionListData& action) {
     const std::string picture = engine::FileUtils::getInstance()->fullPathForFilename(

@@ -4,10 +4,14 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/NodeLookup.h"
 #include "game/platform/AdManager.h"
 #include "game/popup/PopupConstants.h"
 #include "game/popup/PopupManager.h"
+#include "game/util/AudioManager.h"
 #include "game/util/Config.h"
+#include "game/util/FilePath.h"
 
 BasePopup::~BasePopup() {
     if (PopupManager* manager = PopupManager::existingInstance()) {
@@ -85,4 +89,21 @@ void BasePopup::onExit() {
         manager->popStack(this);
     }
     Layout::onExit();
+}
+
+void BasePopup::bindCloseButton(engine::Node* layout, const char* name, const char* picture) {
+    auto* close = engine::ui::NodeLookup::seekByName<engine::ui::Button>(layout, name);
+    if (!close) {
+        return;
+    }
+    if (picture) {
+        const std::string file = getFilePath(picture);
+        close->loadTextures(file, file, file);
+    }
+    close->setPressedActionEnabled(true);
+    close->addClickEventListener([this](engine::Ref*) {
+        AudioManager::getInstance()->playSE(SE_ON_BTN);
+        engine::RefPtr<BasePopup> self(this);
+        dismiss();
+    });
 }

@@ -30,6 +30,9 @@ public:
 protected:
     BasePopup() = default;
     ~BasePopup() override;
+    // The button `name` below `layout`, if there is one, zooms when pressed and closes the
+    // popup with the button sound; with `picture` it first shows that picture in every state.
+    void bindCloseButton(engine::Node* layout, const char* name, const char* picture = nullptr);
 
 private:
     engine::ui::Layout* view_ = nullptr;

@@ -3,11 +3,10 @@
 #include "engine/render/Label.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextureCache.h"
 #include "game/data/DataTable.h"
-#include "game/platform/AdManager.h"
 #include "game/platform/TrackingController.h"
 #include "game/popup/PopupManager.h"
+#include "game/user/HamNameMessage.h"
 #include "game/user/UserData.h"
 #include "game/util/FilePath.h"
 #include "game/util/GameLabel.h"
@@ -24,8 +23,6 @@ constexpr const char* kAlbumFullText = "アルバムが満杯だよ！\n写真�
 constexpr int kPhotosPerHamster = 50;
 constexpr float kTitleBelowTop = 48.0f;
 constexpr float kTableBelowTop = 84.0f;
-constexpr float kTableBottom = 24.0f;
-constexpr float kRowGap = 10.0f;
 const engine::Vec2 kHamsterAt(88.0f, 83.0f);
 constexpr float kNameLeft = 186.0f;
 constexpr float kNameY = 139.0f;
@@ -39,15 +36,6 @@ bool hasRoomForPhoto(int hamsterId) {
     const HamsterCameraImgData* photos =
         UserData::getInstance()->getHamsterCameraImgData(hamsterId);
     return !photos || photos->getCameraImgNum() < kPhotosPerHamster;
-}
-
-std::string hamsterName(int hamsterId) {
-    if (const PossessingHamsterData* owned =
-            UserData::getInstance()->getPossessingHamsterData(hamsterId)) {
-        return owned->name;
-    }
-    const HamsterData* hamster = DataTable::getInstance()->getHamsterData(hamsterId);
-    return hamster ? hamster->name : std::string();
 }
 
 engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const engine::Vec2& at,
@@ -77,11 +65,9 @@ engine::RefPtr<CameraHamSelectPopup> CameraHamSelectPopup::create(int popupNo, i
 bool CameraHamSelectPopup::initWithActions(int popupNo, int bodyHeight,
                                            const std::vector<int>& actionIds,
                                            HamsterChosen onTarget, HamsterChosen onAlbum) {
-    if (!initWithParameters(
-            bodyHeight, [this](engine::Ref* sender) { onCancelBtn(sender); }, true, true)) {
+    if (!initWithPopupNo(popupNo, bodyHeight)) {
         return false;
     }
-    popupNo_ = popupNo;
     onTarget_ = std::move(onTarget);
     onAlbum_ = std::move(onAlbum);
     // Every hamster of every action, as often as it takes part.
@@ -101,46 +87,16 @@ void CameraHamSelectPopup::createContent() {
     }
     const float bodyWidth = body->getContentSize().width;
     const float frameHeight = getFrameSize().height;
-    const float bottom = getBottomSize().height;
     if (engine::Sprite* title =
             addSprite(body, kTitle, engine::Vec2(bodyWidth / 2.0f, frameHeight - kTitleBelowTop))) {
         title->setLocalZOrder(1);
         title->setTag(kTitleTag);
     }
-    if (engine::RefPtr<engine::Texture2D> row =
-            engine::TextureCache::getInstance()->addImage(getFilePath(kRowPicture))) {
-        rowSize_ = row->getContentSize();
-    }
-    table_ = engine::ui::TableView::create(
-        this, engine::Size(rowSize_.width, frameHeight - kTableBelowTop));
-    if (!table_) {
-        return;
-    }
-    table_->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-    table_->setVerticalFillOrder(engine::ui::TableView::VerticalFillOrder::TOP_DOWN);
-    table_->setDelegate(this);
-    table_->setPosition((bodyWidth - rowSize_.width) / 2.0f, kTableBottom - bottom);
-    body->addChild(table_);
-    table_->reloadData();
+    createTable(kRowPicture, frameHeight - kTableBelowTop);
 }
 
 ssize_t CameraHamSelectPopup::numberOfCellsInTableView(engine::ui::TableView*) {
     return static_cast<ssize_t>(hamsterIds_.size());
-}
-
-engine::Size CameraHamSelectPopup::tableCellSizeForIndex(engine::ui::TableView*, ssize_t) {
-    return engine::Size(rowSize_.width, rowSize_.height + kRowGap);
-}
-
-engine::RefPtr<engine::ui::TableViewCell> CameraHamSelectPopup::tableCellAtIndex(
-    engine::ui::TableView* table, ssize_t idx) {
-    engine::RefPtr<engine::ui::TableViewCell> cell = table ? table->dequeueCell() : nullptr;
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-    }
-    cell->removeAllChildren();
-    fillCell(cell.get(), static_cast<int>(idx));
-    return cell;
 }
 
 void CameraHamSelectPopup::fillCell(engine::ui::TableViewCell* cell, int index) const {
@@ -152,7 +108,7 @@ void CameraHamSelectPopup::fillCell(engine::ui::TableViewCell* cell, int index) 
     if (!row) {
         return;
     }
-    row->setPosition(rowSize_.width / 2.0f, (rowSize_.height + kRowGap) / 2.0f);
+    row->setPosition(getRowSize().width / 2.0f, (getRowSize().height + kRowGap) / 2.0f);
     cell->addChild(row);
 
     if (const HamsterData* hamster = DataTable::getInstance()->getHamsterData(hamsterId)) {
@@ -195,40 +151,15 @@ void CameraHamSelectPopup::onSelectRow(int index) {
         if (onTarget_) {
             onTarget_(hamsterId);
         }
-        PopupManager::getInstance()->removePopup(popupNo_);
+        PopupManager::getInstance()->removePopup(getPopupNo());
     } else if (onAlbum_) {
         onAlbum_(hamsterId);
     }
 }
 
-void CameraHamSelectPopup::onCancelBtn(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(popupNo_);
-}
-
 void CameraHamSelectPopup::exec() {
     TrackingController::sendScreenTracking(SCREEN_CAMERA_SELECT_HAM_POP, "");
-    addToRunningScene(popupNo_);
+    addToRunningScene(getPopupNo());
 }
 
 void CameraHamSelectPopup::remove() { removeFromScreen(); }
-
-void CameraHamSelectPopup::onEnter() {
-    ModalLayer::onEnter();
-    setLocalZOrder(getLocalZOrder() + 1);
-}
-
-void CameraHamSelectPopup::onEnterTransitionDidFinish() {
-    ModalLayer::onEnterTransitionDidFinish();
-    AdManager* ads = AdManager::getInstance();
-    ads->showHeaderBanner(true);
-    ads->showFooterBanner(true);
-    ads->showMainIcon(false);
-}
-
-void CameraHamSelectPopup::onExitTransitionDidStart() {
-    AdManager* ads = AdManager::getInstance();
-    ads->showHeaderBanner(false);
-    ads->showFooterBanner(false);
-    ads->showMainIcon(true);
-    ModalLayer::onExitTransitionDidStart();
-}

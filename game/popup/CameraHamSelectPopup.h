@@ -3,16 +3,12 @@
 #include <functional>
 #include <vector>
 
-#include "engine/base/Size.h"
-#include "engine/ui/TableView.h"
-#include "game/popup/ModalLayer.h"
+#include "game/popup/TableListPopup.h"
 
 // Whom to photograph? (popup 18): one row per hamster of the touched actions, in action order
 // and each action's hamster order. A row of a hamster with room in its album aims the camera
 // at it (`onTarget`); a hamster with a full album offers its album instead (`onAlbum`).
-class CameraHamSelectPopup : public ModalLayer,
-                             public engine::ui::TableViewDataSource,
-                             public engine::ui::TableViewDelegate {
+class CameraHamSelectPopup : public TableListPopup {
 public:
     using HamsterChosen = std::function<void(int hamsterId)>;
 
@@ -26,23 +22,15 @@ public:
                                                        HamsterChosen onTarget = nullptr,
                                                        HamsterChosen onAlbum = nullptr);
 
-    void onCancelBtn(engine::Ref* sender);
     // Row `index` as a touch on it would.
     void onSelectRow(int index);
     const std::vector<int>& getHamsterIds() const { return hamsterIds_; }
-    engine::ui::TableView* getTableView() const { return table_.get(); }
 
     ssize_t numberOfCellsInTableView(engine::ui::TableView* table) override;
-    engine::Size tableCellSizeForIndex(engine::ui::TableView* table, ssize_t idx) override;
-    engine::RefPtr<engine::ui::TableViewCell> tableCellAtIndex(engine::ui::TableView* table,
-                                                               ssize_t idx) override;
     void tableCellTouched(engine::ui::TableView* table, engine::ui::TableViewCell* cell) override;
 
     void exec() override;
     void remove() override;
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
 protected:
     CameraHamSelectPopup() = default;
@@ -51,12 +39,9 @@ private:
     bool initWithActions(int popupNo, int bodyHeight, const std::vector<int>& actionIds,
                          HamsterChosen onTarget, HamsterChosen onAlbum);
     void createContent();
-    void fillCell(engine::ui::TableViewCell* cell, int index) const;
+    void fillCell(engine::ui::TableViewCell* cell, int index) const override;
 
-    int popupNo_ = 0;
     std::vector<int> hamsterIds_;
     HamsterChosen onTarget_;
     HamsterChosen onAlbum_;
-    engine::Size rowSize_;
-    engine::RefPtr<engine::ui::TableView> table_;
 };

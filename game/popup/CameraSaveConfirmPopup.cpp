@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Scale9Sprite.h"
-#include "game/platform/AdManager.h"
 #include "game/platform/TrackingController.h"
 #include "game/popup/CameraPopupLayout.h"
 #include "game/popup/MessageLayout.h"
@@ -38,71 +37,46 @@ int CameraSaveConfirmPopup::hamsterIdOfPhoto(const std::string& photoPath) {
 bool CameraSaveConfirmPopup::initWithPhoto(int popupNo, int bodyHeight, const std::string& message,
                                            const std::string& photoPath, engine::Node* target,
                                            Kept kept) {
-    if (!initWithParameters(bodyHeight, nullptr, false, true)) {
+    if (!CameraPhotoPopup::initWithPhoto(popupNo, bodyHeight, nullptr, false, photoPath, target)) {
         return false;
     }
-    popupNo_ = popupNo;
-    photoPath_ = photoPath;
-    target_ = target;
     kept_ = std::move(kept);
     _tag = popupNo;
     str_param = photoPath;
     int_param = 0;
-    withRectangleAd_ = CameraPopupLayout::makeRoomForRectangleAd(this);
     MessageLayout::addButtonPair(
         getFrameBody(), getFilePath(PopupConstants::kButtonNo),
         [this](engine::Ref* sender) { onCancelBtn(sender); },
         getFilePath(PopupConstants::kButtonYes),
-        [this](engine::Ref* sender) { onSaveCameraTargetBtn(sender); }, popupNo_);
+        [this](engine::Ref* sender) { onSaveCameraTargetBtn(sender); }, getPopupNo());
     CameraPopupLayout::addFirstMessageLine(this, message);
-    CameraPopupLayout::addPhoto(this, photoPath_);
+    CameraPopupLayout::addPhoto(this, getPhotoPath());
     return true;
 }
 
 void CameraSaveConfirmPopup::onSaveCameraTargetBtn(engine::Ref*) {
-    UserData::getInstance()->addCameraImg(hamsterIdOfPhoto(photoPath_), photoPath_);
-    PopupManager::getInstance()->showCameraSaveFinishPopup(photoPath_, kept_.closed);
+    UserData::getInstance()->addCameraImg(hamsterIdOfPhoto(getPhotoPath()), getPhotoPath());
+    PopupManager::getInstance()->showCameraSaveFinishPopup(getPhotoPath(), kept_.closed);
     if (kept_.shown) {
         kept_.shown();
     }
     showTargetAgain();
-    PopupManager::getInstance()->removePopup(popupNo_);
+    PopupManager::getInstance()->removePopup(getPopupNo());
 }
 
 void CameraSaveConfirmPopup::onCancelBtn(engine::Ref*) {
-    engine::FileUtils::getInstance()->removeFile(photoPath_);
+    engine::FileUtils::getInstance()->removeFile(getPhotoPath());
     showTargetAgain();
-    PopupManager::getInstance()->removePopup(popupNo_);
+    PopupManager::getInstance()->removePopup(getPopupNo());
 }
 
 void CameraSaveConfirmPopup::showTargetAgain() {
-    if (target_) {
-        target_->setVisible(true);
+    if (engine::Node* target = getTarget()) {
+        target->setVisible(true);
     }
 }
 
 void CameraSaveConfirmPopup::exec() {
     TrackingController::sendScreenTracking(SCREEN_CAMERA_SAVE_CONFIRM_POP, "");
-    addToRunningScene(popupNo_);
-}
-
-void CameraSaveConfirmPopup::remove() { removeFromScreen(); }
-
-void CameraSaveConfirmPopup::onEnter() {
-    ModalLayer::onEnter();
-    setLocalZOrder(getLocalZOrder() + 1);
-}
-
-void CameraSaveConfirmPopup::onEnterTransitionDidFinish() {
-    ModalLayer::onEnterTransitionDidFinish();
-    if (withRectangleAd_) {
-        AdManager::getInstance()->showRectangle(true);
-    }
-}
-
-void CameraSaveConfirmPopup::onExit() {
-    if (withRectangleAd_) {
-        AdManager::getInstance()->showRectangle(false);
-    }
-    ModalLayer::onExit();
+    addToRunningScene(getPopupNo());
 }

@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "game/popup/ModalLayer.h"
+#include "game/popup/CameraPhotoPopup.h"
 
 // Keep this photo? (popup 15): the photo just taken of one hamster with yes and no. Yes adds
 // it to the hamster's album and goes on to the kept-photo popup; no deletes the file. Either
 // way the target node (the camera's crop frame) is shown again.
-class CameraSaveConfirmPopup : public ModalLayer {
+class CameraSaveConfirmPopup : public CameraPhotoPopup {
 public:
     // What the camera hears of a kept photo: the kept-photo popup has been asked for, and it
     // has been closed.
@@ -34,12 +34,6 @@ public:
     void onCancelBtn(engine::Ref* sender);
 
     void exec() override;
-    void remove() override;
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
-
-    const std::string& getPhotoPath() const { return photoPath_; }
 
 protected:
     CameraSaveConfirmPopup() = default;
@@ -49,9 +43,5 @@ private:
                        const std::string& photoPath, engine::Node* target, Kept kept);
     void showTargetAgain();
 
-    int popupNo_ = 0;
-    std::string photoPath_;
-    engine::RefPtr<engine::Node> target_;
     Kept kept_;
-    bool withRectangleAd_ = false;
 };

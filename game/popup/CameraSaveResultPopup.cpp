@@ -3,7 +3,6 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
-#include "game/platform/AdManager.h"
 #include "game/platform/MessageManager.h"
 #include "game/platform/PlatformConstants.h"
 #include "game/platform/ReviewManager.h"
@@ -55,20 +54,17 @@ engine::RefPtr<CameraSaveResultPopup> CameraSaveResultPopup::create(int popupNo,
 bool CameraSaveResultPopup::initWithPhoto(int popupNo, int bodyHeight, const std::string& message,
                                           const std::string& photoPath, engine::Node* target,
                                           Closed onClosed) {
-    if (!initWithParameters(
-            bodyHeight, [this](engine::Ref* sender) { onCancelBtn(sender); }, true, true)) {
+    if (!CameraPhotoPopup::initWithPhoto(
+            popupNo, bodyHeight, [this](engine::Ref* sender) { onCancelBtn(sender); }, true,
+            photoPath, target)) {
         return false;
     }
-    popupNo_ = popupNo;
-    photoPath_ = photoPath;
-    target_ = target;
     onClosed_ = std::move(onClosed);
     _tag = popupNo;
     str_param = photoPath;
     int_param = 0;
-    withRectangleAd_ = CameraPopupLayout::makeRoomForRectangleAd(this);
     CameraPopupLayout::addFirstMessageLine(this, message);
-    CameraPopupLayout::addPhoto(this, photoPath_);
+    CameraPopupLayout::addPhoto(this, getPhotoPath());
     if (CameraPopupLayout::isTutorialFinished()) {
         createShareBar();
     } else {
@@ -130,7 +126,7 @@ void CameraSaveResultPopup::createShareBar() {
                 break;
         }
         button->setPosition(x, size.height / 2.0f);
-        button->setIndexTag(popupNo_);
+        button->setIndexTag(getPopupNo());
         bar->addChild(button->getMenu(), 0, spec.tag);
     }
     bar->setPositionY(bar->getPositionY() - twitterHeight / 2.0f);
@@ -156,12 +152,12 @@ engine::Node* CameraSaveResultPopup::getTwitterBonus() const {
 void CameraSaveResultPopup::onFacebookBtn(engine::Ref*) {
     TrackingController::sendEventTracking(EVENT_CAMERA_SNS_FACEBOOK);
     SocialBridge::postFaceBook(SnsPostText::get(SnsPostText::kFacebook, SnsPostText::kCamera),
-                               photoPath_, kRequestFacebook);
+                               getPhotoPath(), kRequestFacebook);
 }
 
 void CameraSaveResultPopup::onInstagramBtn(engine::Ref*) {
     TrackingController::sendEventTracking(EVENT_CAMERA_SNS_INSTAGRAM);
-    SocialBridge::postInstagram(photoPath_, false, false, kRequestInstagram);
+    SocialBridge::postInstagram(getPhotoPath(), false, false, kRequestInstagram);
 }
 
 void CameraSaveResultPopup::onLineBtn(engine::Ref*) {
@@ -173,7 +169,7 @@ void CameraSaveResultPopup::onLineBtn(engine::Ref*) {
 void CameraSaveResultPopup::onTwitterBtn(engine::Ref*) {
     // The tweet is counted when the platform reports it done.
     SocialBridge::postTwitter(SnsPostText::get(SnsPostText::kTwitter, SnsPostText::kCamera),
-                              photoPath_, PlatformConstants::REQUEST_CODE_TWITTER_CAMERA);
+                              getPhotoPath(), PlatformConstants::REQUEST_CODE_TWITTER_CAMERA);
 }
 
 void CameraSaveResultPopup::onSNSComplete(_snsType type, int) {
@@ -189,34 +185,21 @@ void CameraSaveResultPopup::onCancelBtn(engine::Ref*) {
     if (onClosed_) {
         onClosed_();
     }
-    PopupManager::getInstance()->removePopup(popupNo_);
+    PopupManager::getInstance()->removePopup(getPopupNo());
     ReviewManager::getInstance()->showReviewPopup();
 }
 
 void CameraSaveResultPopup::exec() {
     TrackingController::sendScreenTracking(SCREEN_CAMERA_SAVE_FINISH_POP, "");
-    addToRunningScene(popupNo_);
+    addToRunningScene(getPopupNo());
 }
-
-void CameraSaveResultPopup::remove() { removeFromScreen(); }
 
 void CameraSaveResultPopup::onEnter() {
-    ModalLayer::onEnter();
-    setLocalZOrder(getLocalZOrder() + 1);
+    CameraPhotoPopup::onEnter();
     MessageManager::getInstance()->addObserver(this);
-}
-
-void CameraSaveResultPopup::onEnterTransitionDidFinish() {
-    ModalLayer::onEnterTransitionDidFinish();
-    if (withRectangleAd_) {
-        AdManager::getInstance()->showRectangle(true);
-    }
 }
 
 void CameraSaveResultPopup::onExit() {
     MessageManager::getInstance()->removeObserver(this);
-    if (withRectangleAd_) {
-        AdManager::getInstance()->showRectangle(false);
-    }
-    ModalLayer::onExit();
+    CameraPhotoPopup::onExit();
 }

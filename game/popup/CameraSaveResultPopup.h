@@ -4,12 +4,12 @@
 #include <string>
 
 #include "game/platform/NativeObserver.h"
-#include "game/popup/ModalLayer.h"
+#include "game/popup/CameraPhotoPopup.h"
 
 // The photo is kept (popup 16): the photo with a bar of share buttons (Facebook, Instagram,
 // LINE, Twitter with the day's bonus badge) once the tutorial is over. Closing it hands back
 // to the camera (`onClosed`) and is an occasion for the review prompt.
-class CameraSaveResultPopup : public ModalLayer, public NativeObserver {
+class CameraSaveResultPopup : public CameraPhotoPopup, public NativeObserver {
 public:
     using Closed = std::function<void()>;
 
@@ -37,12 +37,9 @@ public:
     void onSNSComplete(_snsType type, int requestCode) override;
 
     void exec() override;
-    void remove() override;
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
     void onExit() override;
 
-    const std::string& getPhotoPath() const { return photoPath_; }
     engine::Node* getShareBar() const;
     engine::Node* getTwitterBonus() const;
 
@@ -54,9 +51,5 @@ private:
                        const std::string& photoPath, engine::Node* target, Closed onClosed);
     void createShareBar();
 
-    int popupNo_ = 0;
-    std::string photoPath_;
-    engine::RefPtr<engine::Node> target_;
     Closed onClosed_;
-    bool withRectangleAd_ = false;
 };

@@ -65,14 +65,7 @@ engine::RefPtr<engine::ui::Layout> FillFoodPopup::popupView() {
 }
 
 void FillFoodPopup::bindButtons(engine::Node* layout, int foodNo) {
-    if (auto* close = NodeLookup::seekByName<engine::ui::Button>(layout, kNodeClose)) {
-        close->setPressedActionEnabled(true);
-        close->addClickEventListener([this](engine::Ref*) {
-            AudioManager::getInstance()->playSE(SE_ON_BTN);
-            engine::RefPtr<FillFoodPopup> self(this);
-            dismiss();
-        });
-    }
+    bindCloseButton(layout, kNodeClose);
     const std::pair<const char*, const char*> pictures[] = {{kNodeOther, kOtherFoodButton},
                                                             {kNodeFill, kSameFoodButton}};
     for (const auto& [name, picture] : pictures) {

@@ -5,12 +5,11 @@
 #include "engine/render/Label.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextureCache.h"
 #include "game/data/DataTable.h"
-#include "game/platform/AdManager.h"
 #include "game/platform/TrackingController.h"
 #include "game/popup/FureaiConstants.h"
 #include "game/popup/PopupManager.h"
+#include "game/user/HamNameMessage.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
@@ -23,8 +22,6 @@ using namespace FureaiConstants;
 
 constexpr float kTitleDrop = 48.0f;
 constexpr float kTableHeightGap = 84.0f;
-constexpr float kTableBottom = 24.0f;
-constexpr float kRowGap = 10.0f;
 constexpr int kRowZ = 1;
 
 // Row contents, in the row frame's space.
@@ -65,11 +62,9 @@ engine::RefPtr<FureaiHamSelectPopup> FureaiHamSelectPopup::create(
 
 bool FureaiHamSelectPopup::initWithActions(int popupNo, int bodyHeight,
                                            const std::vector<int>& actionIds) {
-    if (!initWithParameters(
-            bodyHeight, [this](engine::Ref* sender) { onCancelBtn(sender); }, true, true)) {
+    if (!initWithPopupNo(popupNo, bodyHeight)) {
         return false;
     }
-    popupNo_ = popupNo;
     const DataTable* data = DataTable::getInstance();
     for (int actionId : actionIds) {
         if (const ActionData* action = data->getActionData(actionId)) {
@@ -77,7 +72,7 @@ bool FureaiHamSelectPopup::initWithActions(int popupNo, int bodyHeight,
         }
     }
     createTitle();
-    createTable();
+    createTable(kRowFrame, getFrameSize().height - kTableHeightGap);
     return true;
 }
 
@@ -89,43 +84,8 @@ void FureaiHamSelectPopup::createTitle() {
     }
 }
 
-void FureaiHamSelectPopup::createTable() {
-    engine::Node* body = getFrameBody();
-    if (engine::RefPtr<engine::Texture2D> frame =
-            engine::TextureCache::getInstance()->addImage(getFilePath(kRowFrame))) {
-        rowFrameSize_ = frame->getContentSize();
-    }
-    table_ = engine::ui::TableView::create(
-        this, engine::Size(rowFrameSize_.width, getFrameSize().height - kTableHeightGap));
-    if (!table_) {
-        return;
-    }
-    table_->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-    table_->setVerticalFillOrder(engine::ui::TableView::VerticalFillOrder::TOP_DOWN);
-    table_->setDelegate(this);
-    table_->setPosition(body->getContentSize().width / 2.0f - rowFrameSize_.width / 2.0f,
-                        kTableBottom - getBottomSize().height);
-    body->addChild(table_);
-    table_->reloadData();
-}
-
 ssize_t FureaiHamSelectPopup::numberOfCellsInTableView(engine::ui::TableView*) {
     return static_cast<ssize_t>(hamsterIds_.size());
-}
-
-engine::Size FureaiHamSelectPopup::tableCellSizeForIndex(engine::ui::TableView*, ssize_t) {
-    return engine::Size(rowFrameSize_.width, rowFrameSize_.height + kRowGap);
-}
-
-engine::RefPtr<engine::ui::TableViewCell> FureaiHamSelectPopup::tableCellAtIndex(
-    engine::ui::TableView* table, ssize_t idx) {
-    engine::RefPtr<engine::ui::TableViewCell> cell = table ? table->dequeueCell() : nullptr;
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-    }
-    cell->removeAllChildren();
-    fillCell(cell.get(), static_cast<int>(idx));
-    return cell;
 }
 
 void FureaiHamSelectPopup::fillCell(engine::ui::TableViewCell* cell, int index) const {
@@ -138,20 +98,14 @@ void FureaiHamSelectPopup::fillCell(engine::ui::TableViewCell* cell, int index) 
         return;
     }
     frame->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    frame->setPosition(rowFrameSize_.width / 2.0f, (rowFrameSize_.height + kRowGap) / 2.0f);
+    frame->setPosition(getRowSize().width / 2.0f, (getRowSize().height + kRowGap) / 2.0f);
     cell->addChild(frame, kRowZ);
 
-    std::string name;
     if (const HamsterData* hamster = DataTable::getInstance()->getHamsterData(hamsterId)) {
         addSprite(frame.get(), kHamsterFolder + hamster->icon, kPictureAt);
-        name = hamster->name;
     }
-    UserData* user = UserData::getInstance();
-    if (const PossessingHamsterData* owned = user->getPossessingHamsterData(hamsterId)) {
-        name = owned->name;
-    }
-    addLeftText(frame.get(), name, kNameFontSize, kNameColor, kNameY);
-    if (user->canHamNadenade(hamsterId)) {
+    addLeftText(frame.get(), hamsterName(hamsterId), kNameFontSize, kNameColor, kNameY);
+    if (UserData::getInstance()->canHamNadenade(hamsterId)) {
         addLeftText(frame.get(), LocalizedString(kCanNadenadeMessage, ""), kCanPetFontSize,
                     kCanPetColor, kCanPetY);
     }
@@ -166,36 +120,13 @@ void FureaiHamSelectPopup::tableCellTouched(engine::ui::TableView*,
     const int hamsterId = hamsterIds_[static_cast<size_t>(cell->getIdx())];
     AudioManager::getInstance()->playSE(SE_ON_BTN);
     // This list goes first, so the two are never open together.
-    PopupManager::getInstance()->removePopup(popupNo_);
+    PopupManager::getInstance()->removePopup(getPopupNo());
     PopupManager::getInstance()->showFureaiPopup(hamsterId);
 }
 
 void FureaiHamSelectPopup::exec() {
     TrackingController::sendScreenTracking(SCREEN_FUREAI_SELECT_HAM_POP, "");
-    addToRunningScene(popupNo_);
+    addToRunningScene(getPopupNo());
 }
 
 void FureaiHamSelectPopup::remove() { removeFromScreen(); }
-
-void FureaiHamSelectPopup::onCancelBtn(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(popupNo_);
-}
-
-void FureaiHamSelectPopup::onEnter() {
-    ModalLayer::onEnter();
-    setLocalZOrder(getLocalZOrder() + 1);
-}
-
-void FureaiHamSelectPopup::onEnterTransitionDidFinish() {
-    ModalLayer::onEnterTransitionDidFinish();
-    AdManager::getInstance()->showHeaderBanner(true);
-    AdManager::getInstance()->showFooterBanner(true);
-    AdManager::getInstance()->showMainIcon(false);
-}
-
-void FureaiHamSelectPopup::onExitTransitionDidStart() {
-    AdManager::getInstance()->showHeaderBanner(false);
-    AdManager::getInstance()->showFooterBanner(false);
-    AdManager::getInstance()->showMainIcon(true);
-    ModalLayer::onExitTransitionDidStart();
-}

@@ -53,14 +53,7 @@ engine::RefPtr<engine::ui::Layout> GetHamListPopup::popupView() {
     if (!layout) {
         return container;
     }
-    if (auto* close = NodeLookup::seekByName<engine::ui::Button>(layout.get(), kNodeClose)) {
-        close->setPressedActionEnabled(true);
-        close->addClickEventListener([this](engine::Ref*) {
-            AudioManager::getInstance()->playSE(SE_ON_BTN);
-            engine::RefPtr<GetHamListPopup> self(this);
-            dismiss();
-        });
-    }
+    bindCloseButton(layout.get(), kNodeClose);
     ItemViewHelper::setImage(layout.get(), kNodeTitle, kListTitle);
     ItemViewHelper::setImage(layout.get(), kNodeBalloon, kListBalloon);
     addRows(layout.get());

@@ -8,8 +8,8 @@
 #include "game/data/DataTable.h"
 #include "game/data/MasterItemData.h"
 #include "game/popup/ItemViewHelper.h"
-#include "game/popup/ShopConstants.h"
 #include "game/popup/OwnedItemList.h"
+#include "game/popup/ShopConstants.h"
 #include "game/ui/ScreenNavigator.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
@@ -69,16 +69,7 @@ void ItemDetailPopup::fillCounts(engine::Node* layout, const MasterItemData& ite
 }
 
 void ItemDetailPopup::bindButtons(engine::Node* layout, int itemNo) {
-    if (auto* close = NodeLookup::seekByName<engine::ui::Button>(layout, kNodeClose)) {
-        const std::string picture = getFilePath(kCloseButton);
-        close->loadTextures(picture, picture, picture);
-        close->setPressedActionEnabled(true);
-        close->addClickEventListener([this](engine::Ref*) {
-            AudioManager::getInstance()->playSE(SE_ON_BTN);
-            engine::RefPtr<ItemDetailPopup> self(this);
-            dismiss();
-        });
-    }
+    bindCloseButton(layout, kNodeClose, kCloseButton);
     if (auto* put = NodeLookup::seekByName<engine::ui::Button>(layout, kNodePutButton)) {
         const std::string picture = getFilePath(kPutButton);
         put->loadTextures(picture, picture, picture);

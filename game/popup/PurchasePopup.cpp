@@ -66,16 +66,7 @@ engine::RefPtr<engine::ui::Layout> PurchasePopup::popupView() {
 }
 
 void PurchasePopup::bindButtons(engine::Node* layout) {
-    if (auto* close = NodeLookup::seekByName<engine::ui::Button>(layout, kNodeClose)) {
-        const std::string picture = getFilePath(kCloseButton);
-        close->loadTextures(picture, picture, picture);
-        close->setPressedActionEnabled(true);
-        close->addClickEventListener([this](engine::Ref*) {
-            AudioManager::getInstance()->playSE(SE_ON_BTN);
-            engine::RefPtr<PurchasePopup> self(this);
-            dismiss();
-        });
-    }
+    bindCloseButton(layout, kNodeClose, kCloseButton);
     if (auto* seller = NodeLookup::seekByName<engine::ui::Button>(layout, kNodeSellerInfo)) {
         const std::string picture = getFilePath(kSellerInfoButton);
         seller->loadTextures(picture, picture, picture);

@@ -11,11 +11,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/data/DataTable.h"
-#include "game/platform/AdManager.h"
 #include "game/platform/TrackingController.h"
 #include "game/popup/PopupConstants.h"
 #include "game/popup/PopupManager.h"
 #include "game/ui/CustomMenu.h"
+#include "game/user/HamNameMessage.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
@@ -45,7 +45,6 @@ constexpr float kAllGetY = 572.0f;
 constexpr float kThankYouY = 326.0f;
 constexpr float kTableTopGap = 142.0f;
 constexpr float kTableBottom = 24.0f;
-constexpr float kCellGap = 10.0f;
 constexpr float kTitleFrameSeconds = 0.1f;
 
 const char* const kTitleFrames[] = {
@@ -93,28 +92,17 @@ void addText(engine::Node* parent, const std::string& text, float fontSize, floa
     parent->addChild(label);
 }
 
-std::string hamsterName(int hamsterId) {
-    if (const PossessingHamsterData* owned =
-            UserData::getInstance()->getPossessingHamsterData(hamsterId)) {
-        return owned->name;
-    }
-    const HamsterData* hamster = DataTable::getInstance()->getHamsterData(hamsterId);
-    return hamster ? hamster->name : std::string();
-}
-
 }  // namespace
 
 engine::RefPtr<ThanksCoinPopup> ThanksCoinPopup::create(int popupNo, int bodyHeight) {
     engine::RefPtr<ThanksCoinPopup> popup(new ThanksCoinPopup());
-    return popup->initWithPopupNo(popupNo, bodyHeight) ? popup : nullptr;
+    return popup->initWithContent(popupNo, bodyHeight) ? popup : nullptr;
 }
 
-bool ThanksCoinPopup::initWithPopupNo(int popupNo, int bodyHeight) {
-    if (!initWithParameters(
-            bodyHeight, [this](engine::Ref* sender) { onCancelBtn(sender); }, true, true)) {
+bool ThanksCoinPopup::initWithContent(int popupNo, int bodyHeight) {
+    if (!initWithPopupNo(popupNo, bodyHeight)) {
         return false;
     }
-    popupNo_ = popupNo;
     createContent();
     return true;
 }
@@ -145,42 +133,11 @@ void ThanksCoinPopup::createContent() {
         thankYou->setTag(kThankYouTag);
         thankYou->setVisible(UserData::getInstance()->getThanksHamsterDataCount() == 0);
     }
-
-    if (engine::RefPtr<engine::Texture2D> background =
-            engine::TextureCache::getInstance()->addImage(getFilePath(kCellBackground))) {
-        cellBackgroundSize_ = background->getContentSize();
-    }
-    table_ = engine::ui::TableView::create(
-        this,
-        engine::Size(cellBackgroundSize_.width, bodySize.height - kTableTopGap - kTableBottom));
-    if (table_) {
-        table_->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-        table_->setVerticalFillOrder(engine::ui::TableView::VerticalFillOrder::TOP_DOWN);
-        table_->setDelegate(this);
-        table_->setPosition(bodySize.width / 2.0f - cellBackgroundSize_.width / 2.0f,
-                            kTableBottom - bottomHeight);
-        body->addChild(table_);
-        table_->reloadData();
-    }
+    createTable(kCellBackground, bodySize.height - kTableTopGap - kTableBottom);
 }
 
 ssize_t ThanksCoinPopup::numberOfCellsInTableView(engine::ui::TableView*) {
     return UserData::getInstance()->getThanksHamsterDataCount();
-}
-
-engine::Size ThanksCoinPopup::tableCellSizeForIndex(engine::ui::TableView*, ssize_t) {
-    return engine::Size(cellBackgroundSize_.width, cellBackgroundSize_.height + kCellGap);
-}
-
-engine::RefPtr<engine::ui::TableViewCell> ThanksCoinPopup::tableCellAtIndex(
-    engine::ui::TableView* table, ssize_t idx) {
-    engine::RefPtr<engine::ui::TableViewCell> cell = table ? table->dequeueCell() : nullptr;
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-    }
-    cell->removeAllChildren();
-    fillCell(cell.get(), static_cast<int>(idx));
-    return cell;
 }
 
 void ThanksCoinPopup::fillCell(engine::ui::TableViewCell* cell, int index) const {
@@ -191,7 +148,7 @@ void ThanksCoinPopup::fillCell(engine::ui::TableViewCell* cell, int index) const
         return;
     }
     const engine::Size size = background->getContentSize();
-    background->setPosition(size.width / 2.0f, (size.height + kCellGap) / 2.0f);
+    background->setPosition(size.width / 2.0f, (size.height + kRowGap) / 2.0f);
     cell->addChild(background, kContentZ);
 
     const DataTable* data = DataTable::getInstance();
@@ -227,15 +184,15 @@ void ThanksCoinPopup::collect(int index) {
     if (user->getThanksHamsterDataCount() == 0) {
         showAllCollected();
     }
-    if (table_) {
-        table_->reloadData();
+    if (engine::ui::TableView* table = getTableView()) {
+        table->reloadData();
     }
 }
 
 void ThanksCoinPopup::onAllGetBtn(engine::Ref*) {
     UserData::getInstance()->obtainAllThanksCoin();
-    if (table_) {
-        table_->reloadData();
+    if (engine::ui::TableView* table = getTableView()) {
+        table->reloadData();
     }
     showAllCollected();
 }
@@ -257,39 +214,17 @@ void ThanksCoinPopup::exec() {
     TrackingController::sendScreenTracking(SCREEN_THANKS_LIST_POP, "");
     engine::Scene* scene = engine::Director::getInstance()->getDestinationScene();
     if (scene && !getParent()) {
-        scene->addChild(this, kPopupZ, kPopupTagBase + popupNo_);
+        scene->addChild(this, kPopupZ, kPopupTagBase + getPopupNo());
     }
 }
 
 void ThanksCoinPopup::remove() {
     if (engine::Scene* scene = engine::Director::getInstance()->getDestinationScene()) {
-        scene->removeChildByTag(kPopupTagBase + popupNo_, true);
+        scene->removeChildByTag(kPopupTagBase + getPopupNo(), true);
     }
 }
 
-void ThanksCoinPopup::onCancelBtn(engine::Ref*) {
-    PopupManager::getInstance()->removePopup(popupNo_);
-}
-
-void ThanksCoinPopup::onEnter() {
-    ModalLayer::onEnter();
-    setLocalZOrder(getLocalZOrder() + 1);
-}
-
-void ThanksCoinPopup::onEnterTransitionDidFinish() {
-    ModalLayer::onEnterTransitionDidFinish();
-    runTitleAnimation();
-    AdManager::getInstance()->showHeaderBanner(true);
-    AdManager::getInstance()->showFooterBanner(true);
-    AdManager::getInstance()->showMainIcon(false);
-}
-
-void ThanksCoinPopup::onExitTransitionDidStart() {
-    AdManager::getInstance()->showHeaderBanner(false);
-    AdManager::getInstance()->showFooterBanner(false);
-    AdManager::getInstance()->showMainIcon(true);
-    ModalLayer::onExitTransitionDidStart();
-}
+void ThanksCoinPopup::onFadedIn() { runTitleAnimation(); }
 
 void ThanksCoinPopup::runTitleAnimation() {
     engine::Node* body = getFrameBody();

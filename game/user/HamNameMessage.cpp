@@ -3,9 +3,19 @@
 #include <cstdlib>
 #include <vector>
 
+#include "game/data/DataTable.h"
 #include "game/user/PossessingHamsterData.h"
 #include "game/user/UserData.h"
 #include "game/util/StringUtil.h"
+
+std::string hamsterName(int hamsterId) {
+    if (const PossessingHamsterData* owned =
+            UserData::getInstance()->getPossessingHamsterData(hamsterId)) {
+        return owned->name;
+    }
+    const HamsterData* hamster = DataTable::getInstance()->getHamsterData(hamsterId);
+    return hamster ? hamster->name : std::string();
+}
 
 std::string replaceHamNameMessage(const std::string& text) {
     UserData* user = UserData::getInstance();

@@ -5,11 +5,6 @@
 #include <cstdlib>
 
 #include "engine/action/CallFunc.h"
-#include "engine/action/DelayTime.h"
-#include "engine/action/EaseOut.h"
-#include "engine/action/RepeatForever.h"
-#include "engine/action/RotateTo.h"
-#include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/base/Rect.h"
 #include "engine/platform/SettingsStore.h"
@@ -32,7 +27,9 @@
 #include "game/scene/common/CageConstants.h"
 #include "game/scene/common/CageItemView.h"
 #include "game/scene/common/CageObjectLoader.h"
+#include "game/scene/common/CloverWiggle.h"
 #include "game/scene/common/CoinPackCredit.h"
+#include "game/scene/common/ScreenLayers.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/CustomMenu.h"
 #include "game/ui/MenuController.h"
@@ -50,19 +47,6 @@ using namespace CageConstants;
 
 constexpr const char* kRefreshKey = "MainScene::refreshHeader";
 constexpr int kCatTypes = 4;
-
-engine::RefPtr<engine::LayerColor> transparentLayer(const engine::Size& size) {
-    return engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), size.width, size.height);
-}
-
-engine::RefPtr<engine::Sprite> bottomLeftSprite(const std::string& file) {
-    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create(getFilePath(file));
-    if (sprite) {
-        sprite->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
-        sprite->setPosition(engine::Vec2::ZERO);
-    }
-    return sprite;
-}
 
 // The cage screen of the running scene, if that is what it shows.
 MainScene* runningCageScreen() {
@@ -175,9 +159,9 @@ void MainScene::createBackground(const engine::Vec2& cagePosition) {
     addChild(cageLayer, kCageLayerZ, kCageLayerTag);
 
     engine::RefPtr<engine::Sprite> day =
-        bottomLeftSprite(formatString(kBackgroundFormat, kDayPicture));
+        ScreenLayers::bottomLeftSprite(formatString(kBackgroundFormat, kDayPicture));
     engine::RefPtr<engine::Sprite> night =
-        bottomLeftSprite(formatString(kBackgroundFormat, kNightPicture));
+        ScreenLayers::bottomLeftSprite(formatString(kBackgroundFormat, kNightPicture));
     if (day) {
         backgroundSize_ = day->getContentSize();
         cageLayer->addChild(day, kBackgroundZ, kDayBackgroundTag);
@@ -217,7 +201,8 @@ void MainScene::showNightFilter() {
     }
     if (engine::Node* light = cageLayer->getChildByTag(kNightLightTag)) {
         light->setVisible(true);
-    } else if (engine::RefPtr<engine::Sprite> created = bottomLeftSprite(kNightLight)) {
+    } else if (engine::RefPtr<engine::Sprite> created =
+                   ScreenLayers::bottomLeftSprite(kNightLight)) {
         cageLayer->addChild(created, kNightLightZ, kNightLightTag);
     }
     if (engine::Node* day = cageLayer->getChildByTag(kDayBackgroundTag)) {
@@ -262,10 +247,12 @@ void MainScene::loadObjectAndHamster() {
 // --- Menu ------------------------------------------------------------------------------------
 
 void MainScene::createMenu() {
-    engine::RefPtr<engine::LayerColor> menuLayer = transparentLayer(visibleSize_);
+    engine::RefPtr<engine::LayerColor> menuLayer =
+        ScreenLayers::transparent(visibleSize_.width, visibleSize_.height);
     addChild(menuLayer, kMenuLayerZ, kMenuLayerTag);
     createScrollMeter(menuLayer);
-    engine::RefPtr<engine::LayerColor> buttonLayer = transparentLayer(visibleSize_);
+    engine::RefPtr<engine::LayerColor> buttonLayer =
+        ScreenLayers::transparent(visibleSize_.width, visibleSize_.height);
     menuLayer->addChild(buttonLayer, kButtonLayerZ, kButtonLayerTag);
 
     if (cameraMode_) {
@@ -335,12 +322,7 @@ void MainScene::createClover(engine::Node* buttonLayer) {
     clover->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
     clover->setPosition(kHamListButtonX, buttonHeight / 2.0f);
     // A wiggle, then a rest, forever: the list has something new.
-    clover->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::EaseOut::create(engine::RotateTo::create(kCloverTurnSeconds, 10.0f), 1.5f),
-        engine::RotateTo::create(kCloverTurnSeconds, 6.0f),
-        engine::RotateTo::create(kCloverTurnSeconds, 10.0f),
-        engine::EaseOut::create(engine::RotateTo::create(kCloverTurnSeconds, 0.0f), 1.2f),
-        engine::DelayTime::create(kCloverPauseSeconds))));
+    CloverWiggle::start(clover.get());
     buttonLayer->addChild(clover, kCloverZ);
 }
 

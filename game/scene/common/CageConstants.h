@@ -88,7 +88,5 @@ constexpr int kNightPicture = 2;
 
 // --- Timings --------------------------------------------------------------------------------
 constexpr float kRefreshSeconds = 0.2f;
-constexpr float kCloverTurnSeconds = 0.2f;
-constexpr float kCloverPauseSeconds = 2.0f;
 
 }  // namespace CageConstants

@@ -17,6 +17,7 @@
 #include "game/rules/LayoutReports.h"
 #include "game/scene/common/BackEventController.h"
 #include "game/scene/common/CoinPackCredit.h"
+#include "game/scene/common/ScreenLayers.h"
 #include "game/scene/layout/LayoutBuyOffer.h"
 #include "game/scene/layout/LayoutConstants.h"
 #include "game/scene/layout/LayoutItemTable.h"
@@ -38,19 +39,6 @@ namespace {
 
 using namespace LayoutConstants;
 using Stock = LayoutPlacement::Stock;
-
-engine::RefPtr<engine::LayerColor> transparentLayer(float width, float height) {
-    return engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), width, height);
-}
-
-engine::RefPtr<engine::Sprite> bottomLeftSprite(const std::string& file) {
-    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create(getFilePath(file));
-    if (sprite) {
-        sprite->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
-        sprite->setPosition(engine::Vec2::ZERO);
-    }
-    return sprite;
-}
 
 // The editor of the running scene, if that is what it shows.
 LayoutScene* runningEditor() {
@@ -148,7 +136,7 @@ void LayoutScene::updateViewObject() {
 }
 
 void LayoutScene::createBanner() {
-    if (engine::RefPtr<engine::Sprite> banner = bottomLeftSprite(kBanner)) {
+    if (engine::RefPtr<engine::Sprite> banner = ScreenLayers::bottomLeftSprite(kBanner)) {
         addChild(banner, kBannerZ, kBannerTag);
     }
 }
@@ -165,7 +153,7 @@ void LayoutScene::createBackground(const engine::Vec2& cagePosition) {
     const bool isNight = UserData::getInstance()->isNight();
     const int picture = isNight ? kNightPicture : kDayPicture;
     if (engine::RefPtr<engine::Sprite> background =
-            bottomLeftSprite(formatString(kBackgroundFormat, picture))) {
+            ScreenLayers::bottomLeftSprite(formatString(kBackgroundFormat, picture))) {
         backgroundSize_ = background->getContentSize();
         cageLayer->addChild(background, kBackgroundZ, kBackgroundTag);
     }
@@ -202,9 +190,11 @@ void LayoutScene::enableOnlyTargetObjectPositon(int positionId) {
 
 void LayoutScene::createMenu() {
     const float height = visibleSize_.height - kBannerHeight;
-    engine::RefPtr<engine::LayerColor> menuLayer = transparentLayer(visibleSize_.width, height);
+    engine::RefPtr<engine::LayerColor> menuLayer =
+        ScreenLayers::transparent(visibleSize_.width, height);
     addChild(menuLayer, kMenuLayerZ, kMenuLayerTag);
-    engine::RefPtr<engine::LayerColor> buttonLayer = transparentLayer(visibleSize_.width, height);
+    engine::RefPtr<engine::LayerColor> buttonLayer =
+        ScreenLayers::transparent(visibleSize_.width, height);
     buttonLayer->setPosition(0.0f, kBannerHeight);
     menuLayer->addChild(buttonLayer, kButtonLayerZ, kButtonLayerTag);
 

@@ -102,8 +102,4 @@ constexpr const char* kShowInterstitial = "is_show_interstitial";
 constexpr const char* kShowAdWall = "is_show_ad_wall";
 constexpr const char* kEnableLineStamp = "is_enable_line_stamp";
 
-// --- Timings --------------------------------------------------------------------------------
-constexpr float kCloverTurnSeconds = 0.2f;
-constexpr float kCloverPauseSeconds = 2.0f;
-
 }  // namespace MenuConstants

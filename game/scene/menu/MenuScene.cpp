@@ -2,11 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/action/DelayTime.h"
-#include "engine/action/EaseOut.h"
-#include "engine/action/RepeatForever.h"
-#include "engine/action/RotateTo.h"
-#include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -18,6 +13,7 @@
 #include "game/platform/WebPages.h"
 #include "game/popup/PopupManager.h"
 #include "game/scene/common/BackEventController.h"
+#include "game/scene/common/CloverWiggle.h"
 #include "game/scene/common/CoinPackCredit.h"
 #include "game/scene/common/FrameLoop.h"
 #include "game/scene/menu/MenuConstants.h"
@@ -335,12 +331,7 @@ void MenuScene::createClover(engine::Node* board, float x, float y) {
     clover->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
     clover->setPosition(x + kCloverShiftX, y + kCloverShiftY);
     // A wiggle, then a rest, forever: the encyclopedia has something new.
-    clover->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::EaseOut::create(engine::RotateTo::create(kCloverTurnSeconds, 10.0f), 1.5f),
-        engine::RotateTo::create(kCloverTurnSeconds, 6.0f),
-        engine::RotateTo::create(kCloverTurnSeconds, 10.0f),
-        engine::EaseOut::create(engine::RotateTo::create(kCloverTurnSeconds, 0.0f), 1.2f),
-        engine::DelayTime::create(kCloverPauseSeconds))));
+    CloverWiggle::start(clover.get());
     board->addChild(clover, kCloverZ);
 }
 

@@ -10,7 +10,6 @@
 #include "engine/action/Spawn.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
@@ -28,8 +27,8 @@
 #include "game/popup/ShopConstants.h"
 #include "game/rules/CageExtension.h"
 #include "game/rules/HamGacha.h"
+#include "game/scene/shop/ShopHeader.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/ui/MenuController.h"
 #include "game/user/UserData.h"
 #include "game/util/AudioManager.h"
 #include "game/util/FilePath.h"
@@ -298,7 +297,7 @@ void HamsterView::onGachaConfirmOk(engine::Ref*) {
     }
     AudioManager::getInstance()->playSE(SE_USE_SEED);
     TrackingController::sendEventTracking(EVENT_SHOP_GACHA_BUY, eventValue, "");
-    updateHeaderView();
+    ShopHeader::updateSeeds();
     if (engine::RefPtr<GetHamResultPopup> popup = GetHamResultPopup::createWithHamId(id)) {
         popup->setTutorialStep([]() { TutorialManager::getInstance()->runNextTutorial(); });
         popup->show();
@@ -345,7 +344,7 @@ void HamsterView::onExtendConfirmOk(engine::Ref*) {
         return;
     }
     TrackingController::sendEventTracking(EVENT_SHOP_CAGE_EXTENTION_BUY, page, "");
-    updateHeaderView();
+    ShopHeader::updateSeeds();
     PopupManager::getInstance()->showCageExtensionFinishPopup();
 }
 
@@ -373,14 +372,4 @@ PurchaseOffer::Policy HamsterView::shortSeedPolicy() {
 
 void HamsterView::removeYesNoPopup() {
     PopupManager::getInstance()->removePopup(POPUP_COMMON_YES_NO);
-}
-
-void HamsterView::updateHeaderView() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    engine::Node* shop = scene ? scene->getChildByTag(ShopConstants::kShopLayerTag) : nullptr;
-    if (!shop) {
-        return;
-    }
-    MenuController::getInstance()->updateFreeCoins(shop);
-    MenuController::getInstance()->updateChargeCoins(shop);
 }

@@ -33,7 +33,6 @@ public:
     // purchase (the shared purchase offer).
     void popupShortSeed(bool isNormalCoin);
     PurchaseOffer& getOffer() { return offer_; }
-    void updateHeaderView();
     // The lottery button (the tutorial points at it).
     engine::ui::Button* getHamGachaBtn() const { return gachaButton_; }
     engine::ui::Button* getHamListBtn() const { return hamListButton_; }

@@ -1,25 +1,13 @@
 #pragma once
 
-#include <array>
-#include <string>
-
-#include "engine/scene/Layer.h"
-#include "engine/scene/Scene.h"
-#include "game/platform/NativeObserver.h"
+#include "game/scene/common/TabbedScreen.h"
 #include "game/ui/ScreenNavigator.h"
-
-namespace engine {
-namespace ui {
-class Button;
-class Widget;
-}  // namespace ui
-}  // namespace engine
 
 // The shop: four tabs, each a scrolling list (food, toys, the hamster lottery with the cage
 // extension, the seed exchange), under the header with both seed counters. Only the chosen
 // tab's list is built before the screen has faded in; the other three follow hidden.
 // Other screens find it in its scene by tag 1000006.
-class ShopScene : public engine::Layer, public NativeObserver {
+class ShopScene : public TabbedScreen {
 public:
     // A new scene holding the shop with `tab` chosen; the flags ask for the entry popups 21
     // (the cage is full) and 22 (food is needed). Null when the shop cannot be built.
@@ -35,20 +23,11 @@ public:
     void createContent(int tab);
     void createContentOther(int tab);
     // The tab's view, or null before it is built.
-    engine::Node* getContentItemView(int tab) const;
-    void initTab();
-    void setTabClickEvent();
-    void actionTab(int tab, bool show, bool animate);
-    int getSelectedTab() const { return selectedTab_; }
-    engine::ui::Widget* getContent() const { return content_; }
-    engine::ui::Button* getTabButton(int tab) const;
+    engine::Node* getContentItemView(int tab) const { return getTabView(tab); }
 
     // --- Handlers -------------------------------------------------------------------------
-    void onTabClicked(int tab);
     // Removes the popup numbered by the sender's tag.
     void onNoEffectBtn(engine::Ref* sender);
-    // A coin pack bought through the store: credited at the next frame, on success only.
-    void onPurchase(std::string productId, int requestCode, bool success) override;
 
     // --- Lifecycle ------------------------------------------------------------------------
     void onEnter() override;
@@ -58,23 +37,16 @@ public:
     void update(float delta) override;
 
 protected:
-    ShopScene() = default;
+    ShopScene();
+
+    // The tutorial leads the player through the hamster tab: until it is over, only that
+    // tab's button hears clicks, and the hamster tab's landing runs the next tutorial step.
+    bool tabHearsClicks(int tab) const override;
+    std::function<void()> onTabLanded(int tab) const override;
 
 private:
-    void setSelectedTab(int tab);
-    void createBanner();
-    void createBackground();
-    bool createLayout();
     engine::RefPtr<engine::Node> createTabView(int tab) const;
-    static bool isValidTab(int tab);
 
-    int selectedTab_ = SHOP_TAB_FOOD;
     bool capacityMessage_ = false;
     bool foodMessage_ = false;
-    engine::ui::Widget* content_ = nullptr;
-    engine::Node* listHeader_ = nullptr;
-    engine::Node* listBackground_ = nullptr;
-    std::array<engine::ui::Button*, SHOP_TAB_MAX> tabButtons_{};
-    std::array<engine::Node*, SHOP_TAB_MAX> decorations_{};
-    std::array<engine::Node*, SHOP_TAB_MAX> views_{};
 };

@@ -235,6 +235,79 @@ TEST(SoftwareRasterizerTest, BlendsEveryAlphaByOneFormula) {
     }
 }
 
+// Rows drawn eight pixels at a time give the pixels the baseline loops give, for pictures
+// turned every way, mirrored, scaled down and up, drawn as they are, faded and tinted.
+TEST(SoftwareRasterizerTest, WideRowsDrawWhatTheBaselineLoopsDraw) {
+    Picture texture(23, 19);
+    for (int row = 0; row < 19; ++row) {
+        for (int x = 0; x < 23; ++x) {
+            const double distance = std::hypot(x - 11.0, row - 9.0);
+            const auto alpha =
+                static_cast<std::uint32_t>(std::clamp(255.0 * (10.5 - distance) / 2.5, 0.0, 255.0));
+            texture.at(x, row) = (alpha << 24) | (static_cast<std::uint32_t>(x * 11) << 16) |
+                                 (static_cast<std::uint32_t>(row * 13) << 8) |
+                                 static_cast<std::uint32_t>((x * row * 7) & 0xFF);
+        }
+    }
+    const auto background = [](Picture& frame) {
+        for (int row = 0; row < 64; ++row) {
+            for (int x = 0; x < 64; ++x) {
+                frame.at(x, row) = (static_cast<std::uint32_t>(128 + row) << 24) |
+                                   (static_cast<std::uint32_t>(x * 4) << 16) |
+                                   (static_cast<std::uint32_t>(row * 4) << 8) | 0x5Au;
+            }
+        }
+    };
+    const float angles[] = {0, 90, 180, 270, 23, 131, 222, 318};
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {255, 255, 255, 140}, {200, 90, 255, 180}};
+    for (const float degrees : angles) {
+        for (const int flip : {0, 1, 2}) {  // none, mirrored left to right, upside down
+            for (const SDL_Color tint : tints) {
+                for (const float scale : {0.45f, 1.0f, 2.2f}) {
+                    const float a = degrees * 3.14159265f / 180.0f;
+                    const float c = std::cos(a), n = std::sin(a);
+                    const float w = 11.5f * scale, h = 9.5f * scale;
+                    const float lx[4] = {-w, w, w, -w};
+                    const float ly[4] = {h, h, -h, -h};
+                    float tu[4] = {0, 1, 1, 0};
+                    float tv[4] = {1, 1, 0, 0};
+                    if (flip == 1) {
+                        std::swap(tu[0], tu[1]);
+                        std::swap(tu[2], tu[3]);
+                    } else if (flip == 2) {
+                        std::swap(tv[0], tv[3]);
+                        std::swap(tv[1], tv[2]);
+                    }
+                    SDL_Vertex v[4];
+                    for (int i = 0; i < 4; ++i) {
+                        v[i] = vertex(31.3f + lx[i] * c - ly[i] * n, 30.6f + lx[i] * n + ly[i] * c,
+                                      tint, tu[i], tv[i]);
+                    }
+                    const int quad[6] = {0, 1, 2, 0, 2, 3};
+                    Picture wide(64, 64), baseline(64, 64);
+                    background(wide);
+                    background(baseline);
+                    SoftwareRasterizer rasterizer;
+                    rasterizer.setTarget(wide.surface, nullptr);
+                    rasterizer.drawTriangles(texture.surface, v, 4, quad, 6);
+                    SoftwareRasterizer::allowWideVectors(false);
+                    rasterizer.setTarget(baseline.surface, nullptr);
+                    rasterizer.drawTriangles(texture.surface, v, 4, quad, 6);
+                    SoftwareRasterizer::allowWideVectors(true);
+                    ASSERT_NE(wide.pixels(), [&] {
+                        Picture untouched(64, 64);
+                        background(untouched);
+                        return untouched.pixels();
+                    }()) << "nothing drawn";
+                    ASSERT_EQ(wide.pixels(), baseline.pixels())
+                        << degrees << " degrees, flip " << flip << ", tint alpha " << int(tint.a)
+                        << ", scale " << scale;
+                }
+            }
+        }
+    }
+}
+
 TEST(SoftwareRasterizerTest, DrawsNothingOutsideTheClipOrFromBadInput) {
     Picture frame(20, 20);
     SoftwareRasterizer rasterizer;

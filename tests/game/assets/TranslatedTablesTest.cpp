@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/TableLanguageCheck.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Label.h"
@@ -49,21 +50,6 @@ std::vector<std::vector<std::string>> rowsOf(const std::string& table) {
     return rows;
 }
 
-std::vector<char32_t> codePoints(const std::string& text) {
-    std::vector<char32_t> points;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length && i + k < text.size(); ++k) {
-            point = point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        points.push_back(point);
-        i += length;
-    }
-    return points;
-}
-
 class TranslatedTablesTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TranslatedTablesTest, TheLanguageHasItsOwnTablesWithEveryCharacterInItsFont) {
@@ -80,7 +66,7 @@ TEST_P(TranslatedTablesTest, TheLanguageHasItsOwnTablesWithEveryCharacterInItsFo
         std::set<char32_t> lacking;
         for (const auto& row : rows) {
             for (const std::string& cell : row) {
-                for (char32_t point : codePoints(cell)) {
+                for (char32_t point : TableLanguageCheck::codePoints(cell)) {
                     if (point >= 0x20 && !TTF_GlyphIsProvided32(font, point)) {
                         lacking.insert(point);
                     }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/GameProgram.h"
 
 namespace {
 
@@ -70,8 +70,7 @@ size_t count(const std::string& text, const std::string& part) {
 class LotteryScriptJavaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/hamcage-lottery-XXXXXX";
-        dir_ = mkdtemp(pattern);
+        dir_ = GameProgram::makeTempDir("lottery");
         fs::create_directories(dir_ + "/save");
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -82,27 +81,17 @@ protected:
                      const std::string& options = "") {
         std::string output;
         const std::string start = write("start.json", save);
-        EXPECT_EQ(run("save import --save-dir " + dir_ + "/save " + start, output), 0) << output;
+        EXPECT_EQ(GameProgram::run("save import --save-dir " + dir_ + "/save " + start, output), 0)
+            << output;
         const std::string file =
             write("script.txt", script + "export save.json\ndump last.json\nquit\n");
-        EXPECT_EQ(run("--save-dir " + dir_ + "/save --headless --lang ja --now 1500000000 " +
+        EXPECT_EQ(GameProgram::run(
+                      "--save-dir " + dir_ + "/save --headless --lang ja --now 1500000000 " +
                           "--seed 7 " + options + " --out-dir " + dir_ + "/out --script " + file,
                       output),
                   0)
             << output;
         return read("out/save.json");
-    }
-    int run(const std::string& arguments, std::string& output) const {
-        FILE* pipe = popen((std::string(HAMCAGE_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
-        if (!pipe) {
-            return -1;
-        }
-        char buffer[512];
-        while (fgets(buffer, sizeof(buffer), pipe)) {
-            output += buffer;
-        }
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string write(const std::string& name, const std::string& text) const {
         const std::string path = dir_ + "/" + name;
@@ -110,8 +99,7 @@ protected:
         return path;
     }
     std::string read(const std::string& name) const {
-        std::ifstream in(dir_ + "/" + name);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return GameProgram::readFile(dir_ + "/" + name);
     }
     // The calls to the Java side's purchase.
     size_t purchaseCalls() const { return count(read("save/java_calls.jsonl"), "\"purchase\""); }

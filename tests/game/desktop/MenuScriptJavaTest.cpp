@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "game/platform/TrackingController.h"
 #include "game/platform/WebPages.h"
+#include "support/GameProgram.h"
 
 namespace {
 
@@ -24,26 +23,15 @@ protected:
     static constexpr long kDay = 1500030000;  // 2017-07-14 11:00 UTC, by day
 
     void SetUp() override {
-        char pattern[] = "/tmp/hamcage-menu-script-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = GameProgram::makeTempDir("menu-script");
         fs::create_directories(dir_ + "/save");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
     int run(const std::string& arguments, std::string& output) const {
-        const std::string command =
-            "TZ=UTC " + std::string(HAMCAGE_BINARY) + " " + arguments + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) {
-            return -1;
-        }
-        char buffer[512];
-        while (fgets(buffer, sizeof(buffer), pipe)) {
-            output += buffer;
-        }
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        GameProgram::Settings settings;
+        settings.utc = true;
+        return GameProgram::run(arguments, output, settings);
     }
     void importSave(const std::string& json) {
         const std::string path = dir_ + "/start.json";
@@ -62,12 +50,8 @@ protected:
         EXPECT_EQ(code, 0) << output;
         return output;
     }
-    static bool javaRan(const std::string& output) {
-        return output.find("Java side: running") != std::string::npos;
-    }
     std::string read(const std::string& file) const {
-        std::ifstream in(dir_ + "/" + file, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return GameProgram::readFile(dir_ + "/" + file);
     }
     // The tags of a dump's nodes, and of those shown (visible with all their ancestors).
     struct Tags {
@@ -155,7 +139,7 @@ TEST_F(MenuScriptJavaTest, TheHeaderOpensTheMenuWhoseButtonsReachTheirScreensPag
     // Camera mode has no shop button (2005); the normal cage has.
     EXPECT_EQ(tagsOf("camera.json").all.count(2005), 0u);
     EXPECT_GE(tagsOf("back.json").all.count(2005), 1u);
-    if (!javaRan(output)) {
+    if (!GameProgram::javaRan(output)) {
         GTEST_SKIP() << "no Java side: the calls log is not checked";
     }
     EXPECT_EQ(calls("launchUrl"),
@@ -206,7 +190,7 @@ TEST_F(MenuScriptJavaTest, HelpTopicThenDetailThenBackTwice) {
     EXPECT_EQ(tagsOf("detail.json").all.count(1000013), 1u);
     EXPECT_EQ(tagsOf("help_again.json").all.count(1000012), 1u);
     EXPECT_EQ(tagsOf("menu.json").all.count(kMenuLayer), 1u);
-    if (!javaRan(output)) {
+    if (!GameProgram::javaRan(output)) {
         GTEST_SKIP() << "no Java side: the reports are not checked";
     }
     // The help screen (twice) and the camera topic's page were reported.
@@ -269,7 +253,7 @@ TEST_F(MenuScriptJavaTest, ThePresentBoxPaysOnlyAfterTheMovieEndsAndKeepsTheDail
                               R"( "for_show_prebox_main_count": 3)";
     importSave(start + "}");
     const std::string output = play("present_box.txt", kDay);
-    if (!javaRan(output)) {
+    if (!GameProgram::javaRan(output)) {
         GTEST_SKIP() << "no Java side: no movie is ever ready";
     }
     EXPECT_EQ(tagsOf("box.json").all.count(2700), 2u) << "the box's menu and item";

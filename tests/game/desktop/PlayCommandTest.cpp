@@ -1,47 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 
+#include "support/GameProgram.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int code = 0;
-    std::string output;  // stdout and stderr
-};
-
 // The program itself, headless, on a save of its own.
 class PlayCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/hamcage-play-XXXXXX";
-        dir_ = mkdtemp(pattern);
-    }
+    void SetUp() override { dir_ = GameProgram::makeTempDir("play"); }
     void TearDown() override { fs::remove_all(dir_); }
 
-    Outcome hamcage(const std::string& options) const {
-        const std::string command = std::string(HAMCAGE_BINARY) + " --save-dir " + dir_ +
-                                    " --no-java --now 1500000000 --seed 7 --out-dir " + dir_ +
-                                    "/out " + options + " 2>&1";
-        Outcome run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) {
-            run.code = -1;
-            return run;
-        }
-        char buffer[512];
-        while (fgets(buffer, sizeof(buffer), pipe)) {
-            run.output += buffer;
-        }
-        const int status = pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+    GameProgram::Outcome hamcage(const std::string& options) const {
+        return GameProgram::run("--save-dir " + dir_ +
+                                " --no-java --now 1500000000 --seed 7 --out-dir " + dir_ + "/out " +
+                                options);
     }
     std::string script(const std::string& text) const {
         const std::string path = dir_ + "/script.txt";
@@ -53,14 +33,15 @@ protected:
 };
 
 TEST_F(PlayCommandTest, HeadlessWithoutAScriptRunsItsFramesAndTakesAScreenshot) {
-    const Outcome run = hamcage("--headless --frames 30");
+    const GameProgram::Outcome run = hamcage("--headless --frames 30");
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_NE(run.output.find("30 frames; screenshot"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(dir_ + "/out/hamcage.png"));
 }
 
 TEST_F(PlayCommandTest, AScriptLineThatCannotBeReadStopsTheRunBeforeItStarts) {
-    const Outcome run = hamcage("--headless --script " + script("wait 1\ntap 10\nshot a.png\n"));
+    const GameProgram::Outcome run =
+        hamcage("--headless --script " + script("wait 1\ntap 10\nshot a.png\n"));
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.output.find("script.txt: line 2: tap takes X Y"), std::string::npos)
         << run.output;
@@ -79,7 +60,7 @@ TEST_F(PlayCommandTest, BadArgumentsAreNamed) {
         {"--headless --fast", "unknown option --fast"},
     };
     for (const auto& c : cases) {
-        const Outcome run = hamcage(c.options);
+        const GameProgram::Outcome run = hamcage(c.options);
         EXPECT_EQ(run.code, 2) << c.options;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.options << "\n" << run.output;
     }
@@ -105,32 +86,23 @@ TEST_F(PlayCommandTest, AssetsWithoutTheGamesTreeAndAnUnwritableSaveAreRefusedBe
         {"--save-dir " + dir_ + "/store-is-a-folder", "settings.sqlite is not a file"},
     };
     for (const auto& c : cases) {
-        const Outcome run = hamcage("--headless --frames 5 " + c.options);
+        const GameProgram::Outcome run = hamcage("--headless --frames 5 " + c.options);
         EXPECT_EQ(run.code, 2) << c.options;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.options << "\n" << run.output;
         EXPECT_FALSE(fs::exists(dir_ + "/out/hamcage.png")) << c.options;
     }
-    const std::string check = std::string(HAMCAGE_BINARY) + " data check --assets " + dir_ +
-                              "/empty 2>&1";
-    FILE* pipe = popen(check.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof(buffer), pipe)) {
-        output += buffer;
-    }
-    const int status = pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), 2) << output;
-    EXPECT_NE(output.find("not the game's assets (missing ja/Localizable.strings"),
+    const GameProgram::Outcome check = GameProgram::run("data check --assets " + dir_ + "/empty");
+    EXPECT_EQ(check.code, 2) << check.output;
+    EXPECT_NE(check.output.find("not the game's assets (missing ja/Localizable.strings"),
               std::string::npos)
-        << output;
+        << check.output;
 }
 
 TEST_F(PlayCommandTest, TheShortHelpAndTheVersionAreAnswered) {
-    const Outcome help = hamcage("-h");
+    const GameProgram::Outcome help = hamcage("-h");
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.output.find("usage: hamcage [options]"), std::string::npos) << help.output;
-    const Outcome version = hamcage("--version");
+    const GameProgram::Outcome version = hamcage("--version");
     EXPECT_EQ(version.code, 0);
     EXPECT_NE(version.output.find("app version code " + std::to_string(HAMCAGE_TEST_VERSION_CODE)),
               std::string::npos)
@@ -154,7 +126,7 @@ std::pair<int, int> pngSize(const std::string& path) {
 TEST_F(PlayCommandTest, WithoutADisplayTheFrameIsTheHeadlessOneAndTheStartIsQuiet) {
     // SDL's offscreen driver stands for a machine without a display, even where one exists.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const Outcome run = hamcage("--frames 5");
+    const GameProgram::Outcome run = hamcage("--frames 5");
     unsetenv("SDL_VIDEODRIVER");
     ASSERT_EQ(run.code, 0) << run.output;
     EXPECT_EQ(pngSize(dir_ + "/out/hamcage.png"), std::make_pair(640, 1136));
@@ -165,19 +137,15 @@ TEST_F(PlayCommandTest, WithoutADisplayTheFrameIsTheHeadlessOneAndTheStartIsQuie
 }
 
 TEST_F(PlayCommandTest, AScriptReachesTheCageAndWritesItsFiles) {
-    const Outcome run = hamcage("--headless --script " +
-                                script("wait 3\nshot cage.png\ndump cage.json\nexport save.json\n"
-                                       "key back\nframes 2\nquit\n"));
+    const GameProgram::Outcome run = hamcage(
+        "--headless --script " + script("wait 3\nshot cage.png\ndump cage.json\nexport save.json\n"
+                                        "key back\nframes 2\nquit\n"));
     ASSERT_EQ(run.code, 0) << run.output;
     EXPECT_TRUE(fs::exists(dir_ + "/out/cage.png"));
-    std::ifstream dump(dir_ + "/out/cage.json");
-    const std::string tree((std::istreambuf_iterator<char>(dump)),
-                           std::istreambuf_iterator<char>());
+    const std::string tree = GameProgram::readFile(dir_ + "/out/cage.json");
     EXPECT_NE(tree.find("\"type\": \"MainScene\""), std::string::npos);
     EXPECT_NE(tree.find("\"tag\": 1000000"), std::string::npos);
-    std::ifstream save(dir_ + "/out/save.json");
-    const std::string exported((std::istreambuf_iterator<char>(save)),
-                               std::istreambuf_iterator<char>());
+    const std::string exported = GameProgram::readFile(dir_ + "/out/save.json");
     EXPECT_NE(exported.find("\"tutorial_state\": 0"), std::string::npos) << exported;
     EXPECT_NE(exported.find("\"last_get_time\": \"1499999940\""), std::string::npos) << exported;
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/GameProgram.h"
 
 namespace {
 
@@ -16,34 +16,17 @@ namespace fs = std::filesystem;
 class RecordReplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/hamcage-record-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = GameProgram::makeTempDir("record");
         write("start.json", R"({"tutorial_state": 13, "normal_coin": 1000})");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    int run(const std::string& arguments) {
-        const std::string command = std::string(HAMCAGE_BINARY) + " " + arguments + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) {
-            return -1;
-        }
-        char buffer[512];
-        while (fgets(buffer, sizeof(buffer), pipe)) {
-            output_ += buffer;
-        }
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int run(const std::string& arguments) { return GameProgram::run(arguments, output_); }
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
     }
     std::string read(const std::string& name) const {
-        std::ifstream in(dir_ + "/" + name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return GameProgram::readFile(dir_ + "/" + name);
     }
     // A fresh save from start.json, then the game headless on `script`.
     int play(const std::string& save, const std::string& script, const std::string& extra) {
@@ -61,12 +44,9 @@ protected:
 };
 
 TEST_F(RecordReplayTest, ARecordedSessionReplaysToTheSameSaveAndFrame) {
-    const std::string session =
-        std::string(HAMCAGE_TEST_SOURCE_DIR) + "/game/desktop/scripts/shop_and_editor.txt";
-    std::ifstream in(session, std::ios::binary);
-    std::ostringstream script;
-    script << in.rdbuf();
-    write("played.txt", script.str() + "shot played.png\nexport played.json\n");
+    const std::string session = GameProgram::readFile(std::string(HAMCAGE_TEST_SOURCE_DIR) +
+                                                      "/game/desktop/scripts/shop_and_editor.txt");
+    write("played.txt", session + "shot played.png\nexport played.json\n");
     ASSERT_EQ(play("save1", "played.txt", "--record " + dir_ + "/recorded.txt"), 0) << output_;
 
     const std::string recorded = read("recorded.txt");

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+
+#include "support/GameProgram.h"
 
 namespace {
 
@@ -52,32 +52,18 @@ quit
 class ShopScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/hamcage-shop-XXXXXX";
-        dir_ = mkdtemp(pattern);
+        dir_ = GameProgram::makeTempDir("shop");
         fs::create_directories(dir_ + "/save");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    int run(const std::string& arguments, std::string& output) const {
-        FILE* pipe = popen((std::string(HAMCAGE_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
-        if (!pipe) {
-            return -1;
-        }
-        char buffer[512];
-        while (fgets(buffer, sizeof(buffer), pipe)) {
-            output += buffer;
-        }
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
     std::string write(const std::string& name, const std::string& text) const {
         const std::string path = dir_ + "/" + name;
         std::ofstream(path) << text;
         return path;
     }
     std::string read(const std::string& name) const {
-        std::ifstream in(dir_ + "/" + name);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return GameProgram::readFile(dir_ + "/" + name);
     }
 
     std::string dir_;
@@ -90,13 +76,14 @@ TEST_F(ShopScriptTest, AScriptRefillsTheBowlFromTheCageAndBuysFoodAndAToyInTheSh
         write("start.json", R"({"tutorial_state": 13, "normal_coin": 1000, "gold_coin": 20,)"
                             R"( "food_item_no_0": 21, "food_status_0": 600,)"
                             R"( "object_mapping_data": "1,21,0,0\n"})");
-    ASSERT_EQ(run("save import --save-dir " + dir_ + "/save " + save, output), 0) << output;
+    ASSERT_EQ(GameProgram::run("save import --save-dir " + dir_ + "/save " + save, output), 0)
+        << output;
     const std::string script = write("script.txt", kRefillAndBuy);
-    ASSERT_EQ(run("--save-dir " + dir_ +
-                      "/save --headless --no-java --lang ja --now 1500000000 "
-                      "--seed 7 --out-dir " +
-                      dir_ + "/out --script " + script,
-                  output),
+    ASSERT_EQ(GameProgram::run("--save-dir " + dir_ +
+                                   "/save --headless --no-java --lang ja --now 1500000000 "
+                                   "--seed 7 --out-dir " +
+                                   dir_ + "/out --script " + script,
+                               output),
               0)
         << output;
     const std::string exported = read("out/save.json");

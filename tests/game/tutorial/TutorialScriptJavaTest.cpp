@@ -2,7 +2,6 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "game/platform/TrackingController.h"
+#include "support/GameProgram.h"
 
 namespace {
 
@@ -43,9 +43,7 @@ protected:
     static constexpr long kStart = 1500030000;  // 11:00 UTC, by day
 
     void SetUp() override {
-        char pattern[] = "/tmp/hamcage-tutorial-script-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = GameProgram::makeTempDir("tutorial-script");
         fs::create_directories(dir_ + "/save");
         fs::create_directories(dir_ + "/out");
     }
@@ -56,23 +54,10 @@ protected:
     }
     int play(std::string& output, const std::string& script = shippedScript(),
              long now = kStart) const {
-        const std::string command = std::string(HAMCAGE_BINARY) + " --save-dir " + dir_ +
-                                    "/save --lang ja --seed 7 --headless --now " +
-                                    std::to_string(now) + " --out-dir " + dir_ +
-                                    "/out --script " + script + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) {
-            return -1;
-        }
-        char buffer[512];
-        while (fgets(buffer, sizeof(buffer), pipe)) {
-            output += buffer;
-        }
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    static bool javaRan(const std::string& output) {
-        return output.find("Java side: running") != std::string::npos;
+        return GameProgram::run(
+            "--save-dir " + dir_ + "/save --lang ja --seed 7 --headless --now " +
+                std::to_string(now) + " --out-dir " + dir_ + "/out --script " + script,
+            output);
     }
     // The labels of the screens reported to the Java side under `screen`, in order.
     std::vector<std::string> reportedLabels(_e_screen_type screen) const {
@@ -92,10 +77,7 @@ protected:
         return labels;
     }
     std::string read(const std::string& file) const {
-        std::ifstream in(dir_ + "/out/" + file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return GameProgram::readFile(dir_ + "/out/" + file);
     }
     // The exports the script took, in the order of their names (the step they were taken at).
     std::vector<std::string> exportsInOrder() const {
@@ -225,7 +207,7 @@ TEST_F(TutorialScriptJavaTest, FromAnEmptySaveTheScriptPlaysToTheEndPresentAndTh
                                                  std::end(kPettingLabels));
     EXPECT_EQ(stepLabels(output, "main"), mainLabels) << output;
     EXPECT_EQ(stepLabels(output, "petting"), pettingLabels) << output;
-    if (javaRan(output)) {
+    if (GameProgram::javaRan(output)) {
         // The same labels were reported as screens, the main script's after its start label.
         std::vector<std::string> reported = mainLabels;
         reported.insert(reported.begin(), "_START");

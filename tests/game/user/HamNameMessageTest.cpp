@@ -32,4 +32,12 @@ TEST_F(HamNameMessageTest, WithoutHamstersTheTextComesBackUnchanged) {
     EXPECT_EQ(replaceHamNameMessage("hello [NAME]"), "hello [NAME]");
 }
 
+TEST_F(HamNameMessageTest, AHamsterIsCalledByItsGivenNameElseByItsKindsName) {
+    user()->setPossessingHamsterName(10, "Potato");
+    EXPECT_EQ(hamsterName(10), "Potato");  // owned and renamed
+    EXPECT_EQ(hamsterName(5), "Ham5");     // owned under its kind's name
+    EXPECT_EQ(hamsterName(1), "Ham1");     // not owned: its kind's name
+    EXPECT_EQ(hamsterName(99), "");        // no such hamster
+}
+
 }  // namespace

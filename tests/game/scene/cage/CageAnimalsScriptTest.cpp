@@ -2,13 +2,13 @@
 #include <rapidjson/document.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/GameProgram.h"
 
 namespace {
 
@@ -34,9 +34,7 @@ protected:
     using Track = std::map<int, std::vector<std::vector<double>>>;
 
     static Track play(int seed, long now) {
-        char pattern[] = "/tmp/hamcage-cage-animals-XXXXXX";
-        EXPECT_NE(mkdtemp(pattern), nullptr);
-        const std::string dir = pattern;
+        const std::string dir = GameProgram::makeTempDir("cage-animals");
         fs::create_directories(dir + "/save");
         fs::create_directories(dir + "/out");
         std::ofstream(dir + "/fresh.json") << "{\"tutorial_state\": 13}\n";
@@ -48,11 +46,8 @@ protected:
         for (int i = 0; i < kDumps; ++i) {
             char name[32];
             std::snprintf(name, sizeof name, "/out/cage_%02d.json", i);
-            std::ifstream in(dir + name, std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
             rapidjson::Document dump;
-            dump.Parse(text.str().c_str());
+            dump.Parse(GameProgram::readFile(dir + name).c_str());
             EXPECT_FALSE(dump.HasParseError()) << name;
             for (int tag :
                  {kCatBodyLayerTag, kRightBirdTag, kRightCatTag, kLeftBirdTag, kLeftCatTag}) {
@@ -79,16 +74,8 @@ protected:
         }
     }
     static void run(const std::string& arguments) {
-        const std::string command = std::string(HAMCAGE_BINARY) + " " + arguments + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
         std::string text;
-        char buffer[512];
-        while (fgets(buffer, sizeof(buffer), pipe)) {
-            text += buffer;
-        }
-        const int status = pclose(pipe);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n" << text;
+        ASSERT_EQ(GameProgram::run(arguments, text), 0) << arguments << "\n" << text;
     }
     // The first dump from `from` on whose cat body layer y satisfies `test`; -1 when none.
     template <typename Test>

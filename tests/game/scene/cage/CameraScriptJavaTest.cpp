@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/render/PixelBuffer.h"
+#include "support/GameProgram.h"
 
 namespace {
 
@@ -24,34 +24,17 @@ protected:
     static constexpr int kSeedPhotos = 48;
 
     void SetUp() override {
-        char pattern[] = "/tmp/hamcage-camera-script-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = GameProgram::makeTempDir("camera-script");
         save_ = dir_ + "/save";
         fs::create_directories(save_);
         fs::create_directories(dir_ + "/out");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    int run(const std::string& arguments, std::string* output) const {
-        const std::string command =
-            "TZ=UTC " + std::string(HAMCAGE_BINARY) + " " + arguments + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) {
-            return -1;
-        }
-        char buffer[512];
-        while (fgets(buffer, sizeof(buffer), pipe)) {
-            *output += buffer;
-        }
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    static std::string read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+    static int run(const std::string& arguments, std::string& output) {
+        GameProgram::Settings settings;
+        settings.utc = true;
+        return GameProgram::run(arguments, output, settings);
     }
     std::string seedPhoto(int i) const {
         char name[64];
@@ -71,14 +54,14 @@ protected:
             ASSERT_TRUE(picture.savePng(seedPhoto(i)));
             photos += (i > 0 ? "," : "") + seedPhoto(i);
         }
-        std::string json =
-            read(std::string(HAMCAGE_TEST_SOURCE_DIR) + "/game/scene/saves/camera_cage.json");
+        std::string json = GameProgram::readFile(std::string(HAMCAGE_TEST_SOURCE_DIR) +
+                                                 "/game/scene/saves/camera_cage.json");
         const size_t end = json.rfind('}');
         ASSERT_NE(end, std::string::npos);
         json.insert(end, ",\n  \"ham_camera_img_data\": \"5\\t" + photos + "\\n\"\n");
         std::ofstream(dir_ + "/save.json", std::ios::binary) << json;
         std::string output;
-        ASSERT_EQ(run("save import --save-dir " + save_ + " " + dir_ + "/save.json", &output), 0)
+        ASSERT_EQ(run("save import --save-dir " + save_ + " " + dir_ + "/save.json", output), 0)
             << output;
     }
     static engine::PixelBuffer png(const fs::path& path) {
@@ -110,10 +93,10 @@ TEST_F(CameraScriptJavaTest, PicturesGoToTheGalleryPhotosToTheAlbumAndTheAlbumDe
     ASSERT_EQ(run("--save-dir " + save_ + " --lang ja --seed 7 --headless --now " +
                       std::to_string(kStart) + " --out-dir " + dir_ + "/out --script " +
                       std::string(HAMCAGE_TEST_SOURCE_DIR) + "/game/scene/scripts/camera_album.txt",
-                  &output),
+                  output),
               0)
         << output;
-    if (output.find("Java side: running") == std::string::npos) {
+    if (!GameProgram::javaRan(output)) {
         GTEST_SKIP() << "no Java VM for the game: " << output;
     }
 
@@ -130,7 +113,7 @@ TEST_F(CameraScriptJavaTest, PicturesGoToTheGalleryPhotosToTheAlbumAndTheAlbumDe
     EXPECT_EQ(png(gallery[1]).getWidth(), 3 * 640);
     EXPECT_EQ(png(gallery[1]).getHeight(), 1136);
     EXPECT_TRUE(saveFiles("screenshot_").empty());
-    const std::string calls = read(save_ + "/java_calls.jsonl");
+    const std::string calls = GameProgram::readFile(save_ + "/java_calls.jsonl");
     for (const fs::path& copy : gallery) {
         EXPECT_NE(calls.find("\"updateGallery\",\"args\":[\"" + copy.string() + "\"]"),
                   std::string::npos)
@@ -140,14 +123,15 @@ TEST_F(CameraScriptJavaTest, PicturesGoToTheGalleryPhotosToTheAlbumAndTheAlbumDe
     // Hamster 1's photo: kept, its file of the frame's size in the save.
     const std::vector<std::string> ham1 = saveFiles("1_screenshot_");
     ASSERT_EQ(ham1.size(), 1u);
-    EXPECT_NE(read(dir_ + "/out/kept_one.json").find("1\\t" + save_ + "/" + ham1.front()),
+    EXPECT_NE(GameProgram::readFile(dir_ + "/out/kept_one.json")
+                  .find("1\\t" + save_ + "/" + ham1.front()),
               std::string::npos);
     const engine::PixelBuffer photo = png(save_ + "/" + ham1.front());
     EXPECT_EQ(photo.getWidth(), 212);
     EXPECT_EQ(photo.getHeight(), 192);
 
     // Hamster 5: two more photos filled its album; two checked photos were deleted.
-    const std::string deleted = read(dir_ + "/out/album_deleted.json");
+    const std::string deleted = GameProgram::readFile(dir_ + "/out/album_deleted.json");
     EXPECT_EQ(deleted.find(seedPhoto(0)), std::string::npos);
     EXPECT_EQ(deleted.find(seedPhoto(1)), std::string::npos);
     EXPECT_FALSE(fs::exists(seedPhoto(0)));

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/GameProgram.h"
 
 namespace {
 
@@ -21,34 +19,15 @@ protected:
     static constexpr long kNow = 1500030005;  // the save's last visit was 5 s earlier
 
     void SetUp() override {
-        char pattern[] = "/tmp/hamcage-petting-script-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = GameProgram::makeTempDir("petting-script");
         fs::create_directories(dir_ + "/save");
         fs::create_directories(dir_ + "/out");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    int run(const std::string& arguments, std::string* output) const {
-        const std::string command = std::string(HAMCAGE_BINARY) + " " + arguments + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) {
-            return -1;
-        }
-        char buffer[512];
-        while (fgets(buffer, sizeof(buffer), pipe)) {
-            *output += buffer;
-        }
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::string out(const std::string& file) const {
+        return GameProgram::readFile(dir_ + "/out/" + file);
     }
-    std::string read(const std::string& path) const {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    std::string out(const std::string& file) const { return read(dir_ + "/out/" + file); }
 
     std::string dir_;
 };
@@ -77,15 +56,15 @@ bool visible(const rapidjson::Value* node) {
 
 TEST_F(PettingScriptJavaTest, FromTheCageTapToTheWaitAndItsEndAndToTheChoiceOfTwo) {
     std::string output;
-    ASSERT_EQ(run("save import --save-dir " + dir_ + "/save " + HAMCAGE_TEST_SOURCE_DIR +
-                      "/game/scene/saves/petting_cage.json",
-                  &output),
+    ASSERT_EQ(GameProgram::run("save import --save-dir " + dir_ + "/save " +
+                                   HAMCAGE_TEST_SOURCE_DIR + "/game/scene/saves/petting_cage.json",
+                               output),
               0)
         << output;
-    ASSERT_EQ(run("--save-dir " + dir_ + "/save --lang ja --seed 7 --headless --now " +
-                      std::to_string(kNow) + " --out-dir " + dir_ + "/out --script " +
-                      HAMCAGE_TEST_SOURCE_DIR + "/game/scene/scripts/petting.txt",
-                  &output),
+    ASSERT_EQ(GameProgram::run("--save-dir " + dir_ + "/save --lang ja --seed 7 --headless --now " +
+                                   std::to_string(kNow) + " --out-dir " + dir_ + "/out --script " +
+                                   HAMCAGE_TEST_SOURCE_DIR + "/game/scene/scripts/petting.txt",
+                               output),
               0)
         << output;
 
@@ -127,7 +106,7 @@ TEST_F(PettingScriptJavaTest, FromTheCageTapToTheWaitAndItsEndAndToTheChoiceOfTw
     EXPECT_STREQ((*name)["text"].GetString(), "ぽてと");
 
     // The posts went to the Java side when there is one, and the Twitter bonus was paid.
-    const std::string calls = read(dir_ + "/save/java_calls.jsonl");
+    const std::string calls = GameProgram::readFile(dir_ + "/save/java_calls.jsonl");
     if (calls.empty()) {
         GTEST_SKIP() << "no Java VM on this machine: the posts were not recorded";
     }

@@ -2,13 +2,12 @@
 #include <rapidjson/document.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/GameProgram.h"
 
 namespace {
 
@@ -22,48 +21,26 @@ protected:
     static constexpr long kStart = 1500030000;  // 11:00 UTC, by day
 
     void SetUp() override {
-        char pattern[] = "/tmp/hamcage-layout-script-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = GameProgram::makeTempDir("layout-script");
         fs::create_directories(dir_ + "/save");
         fs::create_directories(dir_ + "/out");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    int run(const std::string& arguments, std::string* output = nullptr) const {
-        const std::string command = std::string(HAMCAGE_BINARY) + " " + arguments + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) {
-            return -1;
-        }
-        std::string text;
-        char buffer[512];
-        while (fgets(buffer, sizeof(buffer), pipe)) {
-            text += buffer;
-        }
-        const int status = pclose(pipe);
-        if (output) {
-            *output = text;
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
     int play(const std::string& script, long now) const {
         std::string output;
-        const int code =
-            run("--save-dir " + dir_ +
-                    "/save --no-java --lang ja --seed 7 --headless"
-                    " --now " +
-                    std::to_string(now) + " --out-dir " + dir_ + "/out" + " --script " +
-                    std::string(HAMCAGE_TEST_SOURCE_DIR) + "/game/scene/scripts/" + script,
-                &output);
+        const int code = GameProgram::run("--save-dir " + dir_ +
+                                              "/save --no-java --lang ja --seed 7 --headless"
+                                              " --now " +
+                                              std::to_string(now) + " --out-dir " + dir_ + "/out" +
+                                              " --script " + std::string(HAMCAGE_TEST_SOURCE_DIR) +
+                                              "/game/scene/scripts/" + script,
+                                          output);
         EXPECT_EQ(code, 0) << output;
         return code;
     }
     std::string read(const std::string& file) const {
-        std::ifstream in(dir_ + "/out/" + file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return GameProgram::readFile(dir_ + "/out/" + file);
     }
 
     std::string dir_;
@@ -98,7 +75,7 @@ std::vector<Placed> cageChildren(const rapidjson::Value& node) {
 TEST_F(LayoutScriptTest, AFoodAndTwoToysPlacedInTheEditorAreVisitedAfterTheCatchUp) {
     const std::string fresh = dir_ + "/fresh.json";
     std::ofstream(fresh) << "{\"tutorial_state\": 13}\n";
-    ASSERT_EQ(run("save import --save-dir " + dir_ + "/save " + fresh), 0);
+    ASSERT_EQ(GameProgram::run("save import --save-dir " + dir_ + "/save " + fresh).code, 0);
 
     ASSERT_EQ(play("layout_place.txt", kStart), 0);
     // Every placement was in the store when the script exported it, in the editor.
@@ -112,9 +89,9 @@ TEST_F(LayoutScriptTest, AFoodAndTwoToysPlacedInTheEditorAreVisitedAfterTheCatch
     EXPECT_NE(placed.find("\"food_status_0\": 3600"), std::string::npos);
 
     std::string output;
-    ASSERT_EQ(run("save catch-up --save-dir " + dir_ + "/save --seed 7 --now " +
-                      std::to_string(kStart + 20 * 60),
-                  &output),
+    ASSERT_EQ(GameProgram::run("save catch-up --save-dir " + dir_ + "/save --seed 7 --now " +
+                                   std::to_string(kStart + 20 * 60),
+                               output),
               0)
         << output;
     ASSERT_EQ(play("layout_cage.txt", kStart + 20 * 60 + 30), 0);

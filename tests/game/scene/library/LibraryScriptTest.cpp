@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/GameProgram.h"
 
 namespace {
 
@@ -21,9 +20,7 @@ protected:
     static constexpr long kStart = 1500030000;  // 11:00 UTC, by day
 
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/hamcage-library-script-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = GameProgram::makeTempDir("library-script");
         fs::create_directories(dir_ + "/save");
         fs::create_directories(dir_ + "/out");
         const std::string sources = std::string(HAMCAGE_TEST_SOURCE_DIR) + "/game/scene/library/";
@@ -39,28 +36,14 @@ protected:
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
     static int run(const std::string& arguments) {
-        const std::string command = std::string(HAMCAGE_BINARY) + " " + arguments + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) {
-            return -1;
+        const GameProgram::Outcome outcome = GameProgram::run(arguments);
+        if (outcome.code != 0) {
+            ADD_FAILURE() << arguments << "\n" << outcome.output;
         }
-        std::string text;
-        char buffer[512];
-        while (fgets(buffer, sizeof(buffer), pipe)) {
-            text += buffer;
-        }
-        const int status = pclose(pipe);
-        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (code != 0) {
-            ADD_FAILURE() << command << "\n" << text;
-        }
-        return code;
+        return outcome.code;
     }
     static std::string read(const std::string& file) {
-        std::ifstream in(dir_ + "/out/" + file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return GameProgram::readFile(dir_ + "/out/" + file);
     }
     static rapidjson::Document dump(const std::string& file) {
         rapidjson::Document document;

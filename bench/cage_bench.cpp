@@ -131,12 +131,18 @@ void BM_CageScreenBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_CageScreenBuild)->Unit(benchmark::kMillisecond);
 
-void runCageFrames(benchmark::State& state, bool draw) {
+enum class Drawing { None, EveryDraw, AsShown };
+
+// A frame of the cage screen: its update only, or with every draw drawn (what the drawing
+// costs), or drawn as the headless frames are (a frame starting from the last one where little
+// changed, covered draws left out).
+void runCageFrames(benchmark::State& state, Drawing drawing) {
     environment();
     freshDirector();
     std::unique_ptr<engine::SdlRenderer> renderer;
-    if (draw) {
+    if (drawing != Drawing::None) {
         renderer = engine::SdlRenderer::createHeadless(640, 1136);
+        renderer->setDrawEveryDraw(drawing == Drawing::EveryDraw);
         engine::Director::getInstance()->setRenderer(renderer.get());
     }
     engine::Director::getInstance()->runWithScene(MainScene::createScene(false, false));
@@ -149,10 +155,13 @@ void runCageFrames(benchmark::State& state, bool draw) {
     engine::Director::getInstance()->reset();
 }
 
-void BM_CageFrame(benchmark::State& state) { runCageFrames(state, false); }
+void BM_CageFrame(benchmark::State& state) { runCageFrames(state, Drawing::None); }
 BENCHMARK(BM_CageFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_CageFrameDrawn(benchmark::State& state) { runCageFrames(state, true); }
+void BM_CageFrameDrawn(benchmark::State& state) { runCageFrames(state, Drawing::EveryDraw); }
 BENCHMARK(BM_CageFrameDrawn)->Unit(benchmark::kMillisecond);
+
+void BM_CageFrameShown(benchmark::State& state) { runCageFrames(state, Drawing::AsShown); }
+BENCHMARK(BM_CageFrameShown)->Unit(benchmark::kMillisecond);
 
 }  // namespace

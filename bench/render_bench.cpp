@@ -61,6 +61,9 @@ struct SpriteScene {
         view->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
         director->setOpenGLView(view);
         renderer = SdlRenderer::createHeadless(640, 1136);
+        // Every sprite drawn every frame: the frame measures the drawing, not the frame's
+        // shortcuts (a still scene would otherwise be a copy of the last frame).
+        renderer->setDrawEveryDraw(true);
         director->setRenderer(renderer.get());
         scene = Scene::create();
         director->runWithScene(scene);

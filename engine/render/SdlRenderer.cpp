@@ -288,7 +288,7 @@ void SdlRenderer::beginFrame() {
     clips_.clear();
     frame_ = frameTarget();
     bind(frame_);
-    if (inMemory_) {
+    if (inMemory_ && !drawEveryDraw_) {
         // What an unfinished frame held back is cleared away anyway.
         held_.clear();
         heldVertices_.clear();
@@ -296,6 +296,10 @@ void SdlRenderer::beginFrame() {
         frameOpen_ = true;
         frameStart_ = true;
         clearHeld_ = true;
+        return;
+    }
+    if (inMemory_) {
+        SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
         return;
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -37,6 +37,14 @@ public:
     // The director's renderer when it is one of these; otherwise a small headless one kept
     // for the process, so that render textures work in runs that draw no frames.
     static SdlRenderer* current();
+    // In memory, every draw is drawn as it comes and every frame from black, with none of the
+    // frame's shortcuts (no draw left out, no frame started from the last one): what a frame
+    // of drawing costs, for measuring the drawing itself. Off by default.
+    void setDrawEveryDraw(bool every) {
+        drawEveryDraw_ = every;
+        keptPixels_.clear();
+        kept_.clear();
+    }
 
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -141,6 +149,7 @@ private:
     std::vector<SavedClip> clips_;
     std::vector<SDL_Vertex> vertexBuffer_;
 
+    bool drawEveryDraw_ = false;
     bool frameOpen_ = false;   // between beginFrame and the held drawing's end
     bool clearHeld_ = false;   // the frame's clear is held too
     bool frameStart_ = false;  // nothing of the frame drawn yet

@@ -98,17 +98,17 @@ void CameraSaveResultPopup::createShareBar() {
     float twitterHeight = 0.0f;
     float facebookWidth = 0.0f;
     float lineWidth = 0.0f;
-    for (const Button& spec : buttons) {
-        const auto handler = spec.handler;
+    for (const Button& share : buttons) {
+        const auto handler = share.handler;
         engine::RefPtr<CustomMenu> button =
-            CustomMenu::create(getFilePath(spec.icon),
+            CustomMenu::create(getFilePath(share.icon),
                                [this, handler](engine::Ref* sender) { (this->*handler)(sender); });
         if (!button) {
             continue;
         }
         const engine::Size size = button->getRect().size;
         float x = 0.0f;
-        switch (spec.tag) {
+        switch (share.tag) {
             case SHARE_FACEBOOK:
                 facebookWidth = size.width;
                 x = -kCentreGap - size.width / 2.0f;
@@ -127,7 +127,7 @@ void CameraSaveResultPopup::createShareBar() {
         }
         button->setPosition(x, size.height / 2.0f);
         button->setIndexTag(getPopupNo());
-        bar->addChild(button->getMenu(), 0, spec.tag);
+        bar->addChild(button->getMenu(), 0, share.tag);
     }
     bar->setPositionY(bar->getPositionY() - twitterHeight / 2.0f);
 

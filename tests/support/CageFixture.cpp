@@ -94,7 +94,7 @@ engine::PixelBuffer hamster(int width, int height, const Color& color) {
     return picture;
 }
 
-struct PictureSpec {
+struct FixturePicture {
     const char* name;
     int width;
     int height;
@@ -102,7 +102,7 @@ struct PictureSpec {
     bool isHamster;
 };
 
-const PictureSpec kPictures[] = {
+const FixturePicture kPictures[] = {
     // Window and header pieces.
     {"Popup/popup_window_top.png", 560, 40, {255, 240, 210, 255}, false},
     {"Popup/popup_window_bottom.png", 560, 40, {255, 240, 210, 255}, false},
@@ -212,7 +212,7 @@ const std::string& pictureDirectory() {
             fs::create_directories(path.parent_path());
             picture.savePng(path.string());
         };
-        for (const PictureSpec& picture : kPictures) {
+        for (const FixturePicture& picture : kPictures) {
             write(picture.name, picture.isHamster
                                     ? hamster(picture.width, picture.height, picture.color)
                                     : box(picture.width, picture.height, picture.color));

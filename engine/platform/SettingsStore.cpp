@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +11,9 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/platform/DamagedStoreReader.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsEntryCodec.h"
 
 namespace engine {
 namespace {
@@ -28,17 +29,6 @@ constexpr const char* kUpsert =
     " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM settings ORDER BY key";
-// Salvage reads the keys through their index and the rows by row number, so that a damaged
-// page costs only the rows on it.
-constexpr const char* kSalvageKeys =
-    "SELECT key, rowid FROM settings INDEXED BY sqlite_autoindex_settings_1 WHERE key > ?1"
-    " ORDER BY key";
-constexpr const char* kSalvageRowsFrom =
-    "SELECT rowid, key, type, value FROM settings WHERE rowid > ?1 ORDER BY rowid";
-constexpr const char* kSalvageRow = "SELECT rowid, key, type, value FROM settings WHERE rowid = ?1";
-// Row numbers tried one by one past a damaged page before giving up.
-constexpr long long kSalvageProbeRows = 4096;
-
 std::unique_ptr<SettingsStore>& sharedStore() {
     static std::unique_ptr<SettingsStore> store;
     return store;
@@ -57,200 +47,6 @@ bool execute(sqlite3* db, const char* sql) {
         return false;
     }
     return true;
-}
-
-bool isKnownType(long long type) {
-    return type >= static_cast<int>(SettingsStore::Type::INT) &&
-           type <= static_cast<int>(SettingsStore::Type::DOUBLE);
-}
-
-// Texts read as numbers leniently, as atoi/strtod would.
-long long entryAsInteger(const SettingsStore::Entry& entry) {
-    switch (entry.type) {
-        case SettingsStore::Type::INT:
-        case SettingsStore::Type::BOOL:
-            return entry.intValue;
-        case SettingsStore::Type::FLOAT:
-        case SettingsStore::Type::DOUBLE:
-            return static_cast<long long>(entry.realValue);
-        case SettingsStore::Type::STRING:
-            return std::atoll(entry.textValue.c_str());
-    }
-    return 0;
-}
-
-double entryAsReal(const SettingsStore::Entry& entry) {
-    switch (entry.type) {
-        case SettingsStore::Type::INT:
-        case SettingsStore::Type::BOOL:
-            return static_cast<double>(entry.intValue);
-        case SettingsStore::Type::FLOAT:
-        case SettingsStore::Type::DOUBLE:
-            return entry.realValue;
-        case SettingsStore::Type::STRING:
-            return std::strtod(entry.textValue.c_str(), nullptr);
-    }
-    return 0.0;
-}
-
-std::string entryAsText(const SettingsStore::Entry& entry) {
-    char buffer[64];
-    switch (entry.type) {
-        case SettingsStore::Type::INT:
-        case SettingsStore::Type::BOOL:
-            std::snprintf(buffer, sizeof buffer, "%lld", entry.intValue);
-            return buffer;
-        case SettingsStore::Type::FLOAT:
-        case SettingsStore::Type::DOUBLE:
-            std::snprintf(buffer, sizeof buffer, "%.17g", entry.realValue);
-            return buffer;
-        case SettingsStore::Type::STRING:
-            return entry.textValue;
-    }
-    return {};
-}
-
-SettingsStore::Entry entryFromRow(sqlite3_stmt* statement, int typeColumn) {
-    SettingsStore::Entry entry;
-    const long long type = sqlite3_column_int64(statement, typeColumn);
-    entry.type =
-        isKnownType(type) ? static_cast<SettingsStore::Type>(type) : SettingsStore::Type::STRING;
-    const int valueColumn = typeColumn + 1;
-    switch (entry.type) {
-        case SettingsStore::Type::INT:
-        case SettingsStore::Type::BOOL:
-            entry.intValue = sqlite3_column_int64(statement, valueColumn);
-            break;
-        case SettingsStore::Type::FLOAT:
-        case SettingsStore::Type::DOUBLE:
-            entry.realValue = sqlite3_column_double(statement, valueColumn);
-            break;
-        case SettingsStore::Type::STRING: {
-            const unsigned char* text = sqlite3_column_text(statement, valueColumn);
-            const int bytes = sqlite3_column_bytes(statement, valueColumn);
-            if (text) {
-                entry.textValue.assign(reinterpret_cast<const char*>(text),
-                                       static_cast<size_t>(bytes));
-            }
-            break;
-        }
-    }
-    return entry;
-}
-
-// Runs the integrity check, giving up after `milliseconds`. "ok" when intact, the first problem
-// when not, empty when it could not finish.
-std::string checkIntegrity(sqlite3* db, int milliseconds) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
-    sqlite3_progress_handler(
-        db, 1000,
-        [](void* end) { return Clock::now() > *static_cast<Clock::time_point*>(end) ? 1 : 0; },
-        const_cast<Clock::time_point*>(&deadline));
-    sqlite3_stmt* statement = nullptr;
-    std::string verdict;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check(8)", -1, &statement, nullptr) == SQLITE_OK) {
-        int result = sqlite3_step(statement);
-        if (result == SQLITE_ROW) {
-            const unsigned char* text = sqlite3_column_text(statement, 0);
-            verdict = text ? reinterpret_cast<const char*>(text) : "";
-        } else if (result != SQLITE_INTERRUPT) {
-            verdict = sqlite3_errmsg(db);
-        }
-    } else {
-        verdict = sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_progress_handler(db, 0, nullptr, nullptr);
-    return verdict;
-}
-
-struct SalvagedRows {
-    std::map<long long, SettingsStore::Entry> rows;  // by row number
-    std::map<std::string, long long> indexedKeys;    // key -> row number, from the key index
-    bool indexDamaged = false;
-    bool rowsDamaged = false;
-};
-
-// Keys and row numbers through the key index, as far as it can be read.
-void salvageKeys(sqlite3* db, SalvagedRows& found) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, kSalvageKeys, -1, &statement, nullptr) != SQLITE_OK) {
-        return;
-    }
-    sqlite3_bind_text(statement, 1, "", -1, SQLITE_STATIC);
-    int result;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(statement, 0);
-        if (key) {
-            found.indexedKeys[reinterpret_cast<const char*>(key)] =
-                sqlite3_column_int64(statement, 1);
-        }
-    }
-    found.indexDamaged = result != SQLITE_DONE;
-    sqlite3_finalize(statement);
-}
-
-// Reads rows from `statement` until it ends or fails; the highest row number read.
-long long readRows(sqlite3_stmt* statement, long long last, SalvagedRows& found, bool& failed) {
-    int result;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-        last = sqlite3_column_int64(statement, 0);
-        SettingsStore::Entry entry = entryFromRow(statement, 2);
-        const unsigned char* key = sqlite3_column_text(statement, 1);
-        if (key) {
-            entry.key = reinterpret_cast<const char*>(key);
-            found.rows[last] = std::move(entry);
-        }
-    }
-    failed = result != SQLITE_DONE;
-    return last;
-}
-
-// Every row that can be read: a scan by row number that, where it meets a damaged page, tries
-// the row numbers after it one by one until it can go on.
-void salvageRows(sqlite3* db, SalvagedRows& found) {
-    sqlite3_stmt* scan = nullptr;
-    sqlite3_stmt* probe = nullptr;
-    if (sqlite3_prepare_v2(db, kSalvageRowsFrom, -1, &scan, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, kSalvageRow, -1, &probe, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(scan);
-        sqlite3_finalize(probe);
-        return;
-    }
-    long long highestKnown = 0;
-    for (const auto& key : found.indexedKeys) {
-        highestKnown = std::max(highestKnown, key.second);
-    }
-    long long last = 0;
-    for (;;) {
-        bool failed = false;
-        sqlite3_reset(scan);
-        sqlite3_bind_int64(scan, 1, last);
-        last = readRows(scan, last, found, failed);
-        if (!failed) {
-            break;
-        }
-        found.rowsDamaged = true;
-        // Past the damaged page: the first row number after it that reads.
-        bool resumed = false;
-        const long long limit = std::max(last, highestKnown) + kSalvageProbeRows;
-        for (long long row = last + 1; row <= limit && !resumed; ++row) {
-            sqlite3_reset(probe);
-            sqlite3_bind_int64(probe, 1, row);
-            bool probeFailed = false;
-            const long long read = readRows(probe, row - 1, found, probeFailed);
-            if (read == row) {
-                last = row;
-                resumed = true;
-            }
-        }
-        if (!resumed) {
-            break;
-        }
-    }
-    sqlite3_finalize(scan);
-    sqlite3_finalize(probe);
 }
 
 }  // namespace
@@ -359,7 +155,8 @@ std::string SettingsStore::moveBrokenFileAside(const char* why) {
 }
 
 bool SettingsStore::isIntact() {
-    const std::string verdict = checkIntegrity(db_, kIntegrityCheckMilliseconds);
+    const std::string verdict =
+        DamagedStoreReader::checkIntegrity(db_, kIntegrityCheckMilliseconds);
     if (verdict.empty()) {
         log("SettingsStore: the integrity check of %s did not finish in %d ms; the store is used "
             "as it is",
@@ -377,13 +174,7 @@ void SettingsStore::salvage() {
     // Read what can be read through a connection of its own: the one the store opened may have
     // failed half way.
     close();
-    SalvagedRows found;
-    sqlite3* damaged = nullptr;
-    if (sqlite3_open_v2(filePath_.c_str(), &damaged, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        salvageKeys(damaged, found);
-        salvageRows(damaged, found);
-    }
-    sqlite3_close_v2(damaged);
+    const DamagedStoreReader::Found found = DamagedStoreReader::readWhatCanBeRead(filePath_);
 
     SalvageReport report;
     report.asidePath = moveBrokenFileAside("is damaged");
@@ -395,7 +186,7 @@ void SettingsStore::salvage() {
     }
     std::vector<Entry> kept;
     std::set<std::string> keptKeys;
-    for (auto& row : found.rows) {
+    for (const auto& row : found.rows) {
         if (keptKeys.insert(row.second.key).second) {
             kept.push_back(row.second);
         }
@@ -448,7 +239,7 @@ bool SettingsStore::readEntry(const char* key, Entry& entry) {
     sqlite3_bind_text(selectStatement_, 1, key, -1, SQLITE_TRANSIENT);
     bool found = false;
     if (sqlite3_step(selectStatement_) == SQLITE_ROW) {
-        entry = entryFromRow(selectStatement_, 0);
+        entry = SettingsEntryCodec::fromRow(selectStatement_, 0);
         entry.key = key;
         found = true;
     }
@@ -637,27 +428,27 @@ bool SettingsStore::setSizeLimit(long long bytes) {
 
 int SettingsStore::getIntegerForKey(const char* key, int defaultValue) {
     Entry entry;
-    return readEntry(key, entry) ? static_cast<int>(entryAsInteger(entry)) : defaultValue;
+    return readEntry(key, entry) ? static_cast<int>(SettingsEntryCodec::asInteger(entry)) : defaultValue;
 }
 
 bool SettingsStore::getBoolForKey(const char* key, bool defaultValue) {
     Entry entry;
-    return readEntry(key, entry) ? entryAsInteger(entry) != 0 : defaultValue;
+    return readEntry(key, entry) ? SettingsEntryCodec::asInteger(entry) != 0 : defaultValue;
 }
 
 std::string SettingsStore::getStringForKey(const char* key, const std::string& defaultValue) {
     Entry entry;
-    return readEntry(key, entry) ? entryAsText(entry) : defaultValue;
+    return readEntry(key, entry) ? SettingsEntryCodec::asText(entry) : defaultValue;
 }
 
 float SettingsStore::getFloatForKey(const char* key, float defaultValue) {
     Entry entry;
-    return readEntry(key, entry) ? static_cast<float>(entryAsReal(entry)) : defaultValue;
+    return readEntry(key, entry) ? static_cast<float>(SettingsEntryCodec::asReal(entry)) : defaultValue;
 }
 
 double SettingsStore::getDoubleForKey(const char* key, double defaultValue) {
     Entry entry;
-    return readEntry(key, entry) ? entryAsReal(entry) : defaultValue;
+    return readEntry(key, entry) ? SettingsEntryCodec::asReal(entry) : defaultValue;
 }
 
 bool SettingsStore::hasKey(const char* key) {
@@ -722,7 +513,7 @@ std::vector<SettingsStore::Entry> SettingsStore::allEntries() {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db_, kSelectAll, -1, &statement, nullptr) == SQLITE_OK) {
             while (sqlite3_step(statement) == SQLITE_ROW) {
-                Entry entry = entryFromRow(statement, 1);
+                Entry entry = SettingsEntryCodec::fromRow(statement, 1);
                 const unsigned char* key = sqlite3_column_text(statement, 0);
                 entry.key = key ? reinterpret_cast<const char*>(key) : "";
                 merged[entry.key] = std::move(entry);
@@ -779,7 +570,7 @@ bool SettingsStore::readStoreFile(const std::string& filePath, std::vector<Entry
         return fail(std::string("cannot open the store: ") +
                     (db ? sqlite3_errmsg(db) : "out of memory"));
     }
-    const std::string verdict = checkIntegrity(db, kIntegrityCheckMilliseconds);
+    const std::string verdict = DamagedStoreReader::checkIntegrity(db, kIntegrityCheckMilliseconds);
     if (verdict.empty()) {
         return fail("the integrity check of the store did not finish in time");
     }
@@ -792,7 +583,7 @@ bool SettingsStore::readStoreFile(const std::string& filePath, std::vector<Entry
     }
     int result;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-        Entry entry = entryFromRow(statement, 1);
+        Entry entry = SettingsEntryCodec::fromRow(statement, 1);
         const unsigned char* key = sqlite3_column_text(statement, 0);
         entry.key = key ? reinterpret_cast<const char*>(key) : "";
         entries.push_back(std::move(entry));

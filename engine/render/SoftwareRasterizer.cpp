@@ -9,13 +9,14 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__)
-#include <immintrin.h>
-#define HAMCAGE_RASTER_AVX2 1
-#endif
+
+#include "engine/render/RasterPixels.h"
+#include "engine/render/RasterWideRows.h"
 
 namespace engine {
 namespace {
+
+using namespace raster;
 
 // Corners are snapped to 1/256 of a pixel, as graphics cards do, so that coverage is decided
 // exactly in integers.
@@ -24,33 +25,8 @@ constexpr std::int64_t kSubpixel = std::int64_t{1} << kSubpixelBits;
 constexpr std::int64_t kHalfPixel = kSubpixel / 2;
 // Corners farther out than this many pixels are not drawn; it keeps the edge sums in 64 bits.
 constexpr double kFarthest = 1 << 20;
-// Texel positions are stepped in 32.32 fixed point.
-constexpr int kTexelFractionBits = 32;
-constexpr double kTexelOne = 4294967296.0;
 // Texture coordinates whose texel lies farther out than this are absurd.
 constexpr double kFarthestTexel = 1 << 24;
-
-// x * y / 255, rounded, for 8-bit x and y.
-inline std::uint32_t mul255(std::uint32_t x, std::uint32_t y) {
-    const std::uint32_t t = x * y + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
-// Blends an ARGB colour `src` (its alpha ignored) with alpha `a` over `dst`, one rounding per
-// channel: two channels per multiplication, in 16-bit lanes that cannot overflow (255 * 255 + the
-// rounding stays below 65536).
-inline std::uint32_t blendPacked(std::uint32_t dst, std::uint32_t src, std::uint32_t a) {
-    constexpr std::uint32_t kLanes = 0x00FF00FFu;
-    constexpr std::uint32_t kHalf = 0x00800080u;
-    const std::uint32_t rest = 255 - a;
-    std::uint32_t rb = (src & kLanes) * a + (dst & kLanes) * rest + kHalf;
-    rb = ((rb + ((rb >> 8) & kLanes)) >> 8) & kLanes;
-    // Alpha: a * 255 + d * (1 - a), so the source's alpha lane is 255.
-    std::uint32_t ag =
-        (0x00FF0000u | ((src >> 8) & 0xFFu)) * a + ((dst >> 8) & kLanes) * rest + kHalf;
-    ag = ((ag + ((ag >> 8) & kLanes)) >> 8) & kLanes;
-    return rb | (ag << 8);
-}
 
 struct Point {
     std::int64_t x;
@@ -155,56 +131,6 @@ private:
     std::int64_t remainder_ = 0;  // m - quotient * divisor, in [0, divisor)
 };
 
-// A value that varies linearly over the triangle, as a function of the pixel position.
-struct Gradient {
-    double atOrigin = 0.0;  // at pixel (0, 0)
-    double perX = 0.0;
-    double perY = 0.0;
-
-    double at(double x, double y) const { return atOrigin + perX * x + perY * y; }
-};
-
-// The plane through three values at three corners (in pixels).
-Gradient gradientOf(const double x[3], const double y[3], const double value[3]) {
-    const double e1x = x[1] - x[0], e1y = y[1] - y[0];
-    const double e2x = x[2] - x[0], e2y = y[2] - y[0];
-    const double det = e1x * e2y - e1y * e2x;
-    const double d1 = value[1] - value[0], d2 = value[2] - value[0];
-    Gradient g;
-    g.perX = (d1 * e2y - d2 * e1y) / det;
-    g.perY = (d2 * e1x - d1 * e2x) / det;
-    g.atOrigin = value[0] - g.perX * x[0] - g.perY * y[0];
-    return g;
-}
-
-// Where and how a triangle samples its picture.
-struct Sampler {
-    const std::uint32_t* pixels = nullptr;
-    int pitch = 0;  // in pixels
-    int width = 0;  // texels in a row
-    Gradient u;     // in texels
-    Gradient v;
-    int minX = 0, maxX = 0;  // texels the triangle may show: the ones its corners span
-    int minY = 0, maxY = 0;
-
-    std::uint32_t texelInside(std::int64_t tu, std::int64_t tv) const {
-        return pixels[static_cast<int>(tv >> kTexelFractionBits) * pitch +
-                      static_cast<int>(tu >> kTexelFractionBits)];
-    }
-    bool isInside(std::int64_t tu, std::int64_t tv) const {
-        const std::int64_t x = tu >> kTexelFractionBits;
-        const std::int64_t y = tv >> kTexelFractionBits;
-        return x >= minX && x <= maxX && y >= minY && y <= maxY;
-    }
-    std::uint32_t texel(std::int64_t tu, std::int64_t tv) const {
-        int x = static_cast<int>(tu >> kTexelFractionBits);
-        int y = static_cast<int>(tv >> kTexelFractionBits);
-        x = x < minX ? minX : (x > maxX ? maxX : x);
-        y = y < minY ? minY : (y > maxY ? maxY : y);
-        return pixels[y * pitch + x];
-    }
-};
-
 // The texels between texture coordinates `low` and `high` of a picture `size` texels long.
 void texelRange(double low, double high, int size, int& first, int& last) {
     // A little slack: coordinates made as n / size in floats land a hair off n.
@@ -213,59 +139,6 @@ void texelRange(double low, double high, int size, int& first, int& last) {
     last = static_cast<int>(std::ceil(high * size - kSlack)) - 1;
     first = std::clamp(first, 0, size - 1);
     last = std::clamp(last, first, size - 1);
-}
-
-struct Colour {
-    std::uint32_t r, g, b, a;
-
-    bool isWhite() const { return r == 255 && g == 255 && b == 255 && a == 255; }
-    std::uint32_t argb() const { return (a << 24) | (r << 16) | (g << 8) | b; }
-};
-
-// Asks for the pixels of the row below early: rows lie a frame's width apart, too far for the
-// processor to guess, and waiting for them costs more than blending.
-inline void prefetchRow(const std::uint8_t* row, int count) {
-    constexpr int kLine = 64;
-    for (int offset = 0; offset < count * 4; offset += kLine) {
-        __builtin_prefetch(row + offset, 1);
-    }
-}
-
-// Rows are drawn in two passes through a short buffer: the texels are fetched first, then
-// multiplied and blended, which is simple enough to do several pixels at a time.
-constexpr int kChunk = 256;
-
-// The texels of `count` pixels of a row, from texel position (tu, tv) in steps.
-template <bool kClamp>
-void fetchTexels(std::uint32_t* out, int count, const Sampler& sampler, std::int64_t tu,
-                 std::int64_t tv, std::int64_t stepU, std::int64_t stepV) {
-    if (!kClamp && stepV == 0) {
-        // An upright picture reads along one texel row.
-        const std::uint32_t* row =
-            sampler.pixels + static_cast<int>(tv >> kTexelFractionBits) * sampler.pitch;
-        for (int i = 0; i < count; ++i, tu += stepU) {
-            out[i] = row[tu >> kTexelFractionBits];
-        }
-        return;
-    }
-    for (int i = 0; i < count; ++i, tu += stepU, tv += stepV) {
-        out[i] = kClamp ? sampler.texel(tu, tv) : sampler.texelInside(tu, tv);
-    }
-}
-
-// Multiplies one straight-alpha ARGB pixel by `tint` and blends it over `dst`.
-inline std::uint32_t blendPixel(std::uint32_t dst, std::uint32_t src, const Colour& tint,
-                                bool tinted) {
-    std::uint32_t a = src >> 24;
-    if (tinted) {
-        a = mul255(a, tint.a);
-        src = (mul255((src >> 16) & 0xFF, tint.r) << 16) |
-              (mul255((src >> 8) & 0xFF, tint.g) << 8) | mul255(src & 0xFF, tint.b);
-    }
-    if (a == 0) {
-        return dst;
-    }
-    return a == 255 ? (0xFF000000u | src) : blendPacked(dst, src, a);
 }
 
 #if defined(__SSE2__)
@@ -334,340 +207,11 @@ void blendRowNarrow(std::uint32_t* dst, const std::uint32_t* src, int count, con
 }
 #endif
 
-#if defined(HAMCAGE_RASTER_AVX2)
-// Eight pixels at a time where the processor has 256-bit integer vectors (checked once at run
-// time; the rest of the program is built for the baseline). The arithmetic is blendPixel's,
-// lane by lane, so the pixels are the same as on the narrower paths.
-bool wideVectorsAllowed = true;
-
-bool hasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has && wideVectorsAllowed;
-}
-
-__attribute__((target("avx2"))) __m256i tintLanes(const Colour& tint) {
-    const auto t = [](std::uint32_t c) { return static_cast<short>(c); };
-    return _mm256_set_epi16(t(tint.a), t(tint.r), t(tint.g), t(tint.b), t(tint.a), t(tint.r),
-                            t(tint.g), t(tint.b), t(tint.a), t(tint.r), t(tint.g), t(tint.b),
-                            t(tint.a), t(tint.r), t(tint.g), t(tint.b));
-}
-
-// How a one-colour picture's texels are multiplied before blending: not at all (white), in
-// alpha only (white faded), or in every channel.
-enum class Tint { kNone, kAlpha, kFull };
-
-// x / 255 rounded as divide255 does, for x = y + 128 with y at most 255 * 255: that is exactly
-// the upper half of x * 257.
-__attribute__((target("avx2"))) inline __m256i divide255Fast(__m256i x, __m256i by257) {
-    return _mm256_mulhi_epu16(x, by257);
-}
-
-// What a run of spans blends with, set up once for all of its groups of eight.
-struct GroupConstants {
-    __m256i alphaBytes;  // 0xFF000000 in each pixel
-    __m256i half;        // 128 in each 16-bit lane
-    __m256i full;        // 255 in each 16-bit lane
-    __m256i alphaLow;    // byte shuffles spreading each pixel's alpha byte over its four lanes,
-    __m256i alphaHigh;   // for the lower and the upper two pixels of each 128-bit half
-    __m256i tint;        // kFull: the tint in 16-bit lanes, b g r a; kAlpha: its alpha per pixel
-    __m256i half32;      // 128 in each 32-bit lane
-    __m256i by257;       // 257 in each 16-bit lane
-};
-
-// Byte shuffle taking byte `at` (and at + 4) of each pixel pair into four 16-bit lanes each.
-__attribute__((target("avx2"))) inline __m256i spreadByte(int at) {
-    const char z = static_cast<char>(0x80);  // a zero byte
-    const char a = static_cast<char>(at), b = static_cast<char>(at + 4);
-    return _mm256_setr_epi8(a, z, a, z, a, z, a, z, b, z, b, z, b, z, b, z, a, z, a, z, a, z, a, z,
-                            b, z, b, z, b, z, b, z);
-}
-
-template <Tint kTint>
-__attribute__((target("avx2"))) GroupConstants groupConstants(const Colour& tint) {
-    GroupConstants k;
-    k.alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    k.half = _mm256_set1_epi16(128);
-    k.full = _mm256_set1_epi16(255);
-    // kAlpha spreads the faded alpha, which it leaves in each pixel's lowest byte.
-    k.alphaLow = spreadByte(kTint == Tint::kAlpha ? 0 : 3);
-    k.alphaHigh = spreadByte(kTint == Tint::kAlpha ? 8 : 11);
-    k.tint = kTint == Tint::kFull ? tintLanes(tint) : _mm256_set1_epi32(static_cast<int>(tint.a));
-    k.half32 = _mm256_set1_epi32(128);
-    k.by257 = _mm256_set1_epi16(257);
-    return k;
-}
-
-// Blends eight straight-alpha texels `s`, multiplied by the tint as kTint says, over the eight
-// pixels at `dst`, with blendPixel's arithmetic lane by lane, and gives the eight new pixels.
-// Transparent and opaque texels go the same way (the formula leaves the pixel below as it is
-// for alpha 0 and gives the texel for alpha 255): for faded or tinted pictures, mostly small
-// sprites, a branch on them is guessed wrong often enough to cost more than the arithmetic.
-template <Tint kTint>
-__attribute__((target("avx2"))) inline __m256i blendGroup(const std::uint32_t* dst, __m256i s,
-                                                          const GroupConstants& k) {
-    const __m256i zero = _mm256_setzero_si256();
-    __m256i low, high, alphaLow, alphaHigh;
-    if (kTint == Tint::kFull) {
-        low = _mm256_unpacklo_epi8(s, zero);
-        high = _mm256_unpackhi_epi8(s, zero);
-        low = divide255Fast(_mm256_add_epi16(_mm256_mullo_epi16(low, k.tint), k.half), k.by257);
-        high = divide255Fast(_mm256_add_epi16(_mm256_mullo_epi16(high, k.tint), k.half), k.by257);
-        alphaLow = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(low, 0xFF), 0xFF);
-        alphaHigh = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(high, 0xFF), 0xFF);
-        // The alpha lanes blend 255 with the alpha below: a + d * (1 - a).
-        const __m256i alphaLanes =
-            _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
-        low = _mm256_or_si256(low, alphaLanes);
-        high = _mm256_or_si256(high, alphaLanes);
-    } else {
-        if (kTint == Tint::kNone) {
-            alphaLow = _mm256_shuffle_epi8(s, k.alphaLow);
-            alphaHigh = _mm256_shuffle_epi8(s, k.alphaHigh);
-        } else {
-            // A white tint leaves the colour as it is and multiplies the alpha.
-            const __m256i faded = divide255Fast(
-                _mm256_add_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(s, 24), k.tint), k.half32),
-                k.by257);
-            alphaLow = _mm256_shuffle_epi8(faded, k.alphaLow);
-            alphaHigh = _mm256_shuffle_epi8(faded, k.alphaHigh);
-        }
-        const __m256i lit = _mm256_or_si256(s, k.alphaBytes);
-        low = _mm256_unpacklo_epi8(lit, zero);
-        high = _mm256_unpackhi_epi8(lit, zero);
-    }
-    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
-    const __m256i below = _mm256_unpacklo_epi8(d, zero);
-    const __m256i belowHigh = _mm256_unpackhi_epi8(d, zero);
-    const __m256i outLow = divide255Fast(
-        _mm256_add_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(low, alphaLow),
-                             _mm256_mullo_epi16(below, _mm256_sub_epi16(k.full, alphaLow))),
-            k.half),
-        k.by257);
-    const __m256i outHigh = divide255Fast(
-        _mm256_add_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(high, alphaHigh),
-                             _mm256_mullo_epi16(belowHigh, _mm256_sub_epi16(k.full, alphaHigh))),
-            k.half),
-        k.by257);
-    return _mm256_packus_epi16(outLow, outHigh);
-}
-
-// What blendGroup gives, for untinted texels the cheap way when the eight are all transparent
-// (the pixels below) or all opaque (the texels): a picture drawn as it is has long runs of
-// either, often over most of a screen, so the branches are well guessed there.
-template <Tint kTint>
-__attribute__((target("avx2"))) inline __m256i groupValue(const std::uint32_t* dst, __m256i s,
-                                                          const GroupConstants& k) {
-    if (kTint == Tint::kNone) {
-        const __m256i alpha = _mm256_and_si256(s, k.alphaBytes);
-        if (_mm256_testz_si256(alpha, alpha)) {
-            return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
-        }
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, k.alphaBytes)) == -1) {
-            return s;
-        }
-    }
-    return blendGroup<kTint>(dst, s, k);
-}
-
-// Blends eight texels over `dst` as groupValue does; all transparent untinted ones are not
-// written at all.
-template <Tint kTint>
-__attribute__((target("avx2"))) inline void blendGroupInto(std::uint32_t* dst, __m256i s,
-                                                           const GroupConstants& k) {
-    if (kTint == Tint::kNone) {
-        const __m256i alpha = _mm256_and_si256(s, k.alphaBytes);
-        if (_mm256_testz_si256(alpha, alpha)) {
-            return;
-        }
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, k.alphaBytes)) == -1) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), s);
-            return;
-        }
-    }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), blendGroup<kTint>(dst, s, k));
-}
-
-template <Tint kTint>
-__attribute__((target("avx2"))) int blendRowAvx2(std::uint32_t* dst, const std::uint32_t* src,
-                                                 int count, const Colour& tint) {
-    const GroupConstants k = groupConstants<kTint>(tint);
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        blendGroupInto<kTint>(dst + i,
-                              _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), k);
-    }
-    return i;
-}
-
-// As blendRow, eight at a time; the last few go the narrower way. Returns how many it did.
-int blendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,
-                 bool tinted) {
-    if (!tinted) {
-        return blendRowAvx2<Tint::kNone>(dst, src, count, tint);
-    }
-    if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
-        return blendRowAvx2<Tint::kAlpha>(dst, src, count, tint);
-    }
-    return blendRowAvx2<Tint::kFull>(dst, src, count, tint);
-}
-
-// The texel numbers of eight pixels from 32.32 positions: even pixels in `even`, odd ones in
-// `odd`; the whole part of each is its upper 32 bits (floor, also below 0).
-__attribute__((target("avx2"))) inline __m256i wholeParts(__m256i even, __m256i odd) {
-    return _mm256_blend_epi32(_mm256_srli_epi64(even, kTexelFractionBits), odd, 0xAA);
-}
-
-// The positions of pixels first, first + 2, first + 4 and first + 6 from `start` in `step`s.
-__attribute__((target("avx2"))) inline __m256i lanes(std::int64_t start, std::int64_t step,
-                                                     int first) {
-    return _mm256_set_epi64x(start + step * (first + 6), start + step * (first + 4),
-                             start + step * (first + 2), start + step * first);
-}
-
-// The texels of eight pixels of an upright picture's row, from their texel columns: one or two
-// plain loads rearranged when the eight lie within a few neighbours and those loads stay inside
-// the row, else eight separate reads.
-__attribute__((target("avx2"))) inline __m256i uprightTexels(const std::uint32_t* texelRow,
-                                                             int width, __m256i column) {
-    const int first = _mm256_cvtsi256_si32(column);
-    const int last = _mm256_extract_epi32(column, 7);
-    const int low = std::min(first, last);
-    const int span = std::max(first, last) - low;
-    if (span < 8 && low + 8 <= width) {
-        const __m256i offset = _mm256_sub_epi32(column, _mm256_set1_epi32(low));
-        return _mm256_permutevar8x32_epi32(
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texelRow + low)), offset);
-    }
-    if (span < 16 && low + 16 <= width) {
-        const __m256i offset = _mm256_sub_epi32(column, _mm256_set1_epi32(low));
-        const __m256i near = _mm256_permutevar8x32_epi32(
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texelRow + low)), offset);
-        const __m256i far = _mm256_permutevar8x32_epi32(
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texelRow + low + 8)), offset);
-        return _mm256_blendv_epi8(near, far, _mm256_cmpgt_epi32(offset, _mm256_set1_epi32(7)));
-    }
-    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(texelRow), column, 4);
-}
-
-// The texels of eight pixels of a span from their 32.32 positions (even and odd pixels apart):
-// along `texelRow` when the picture is upright, else gathered from all over the picture.
-template <bool kUpright>
-__attribute__((target("avx2"))) inline __m256i spanTexels(const std::uint32_t* texelRow, int width,
-                                                          const int* pixels, __m256i pitch,
-                                                          __m256i evenU, __m256i oddU,
-                                                          __m256i evenV, __m256i oddV) {
-    const __m256i column = wholeParts(evenU, oddU);
-    if (kUpright) {
-        return uprightTexels(texelRow, width, column);
-    }
-    const __m256i row = wholeParts(evenV, oddV);
-    return _mm256_i32gather_epi32(pixels, _mm256_add_epi32(_mm256_mullo_epi32(row, pitch), column),
-                                  4);
-}
-
-// The rows of one textured one-colour triangle or quad, all of whose samples lie inside the
-// picture, eight pixels at a time. A row's last eight pixels are one group, which overlaps the
-// one before when the row is not a multiple of eight long: it is worked out from the frame's
-// pixels before any of the row is written, and written last, so that every pixel is blended
-// once.
-template <Tint kTint, bool kUpright>
-__attribute__((target("avx2"))) void drawSpansAvx2(const RasterSpan* spans, std::size_t spanCount,
-                                                   const Sampler& sampler, std::int64_t stepU,
-                                                   std::int64_t stepV, const Colour& tint) {
-    const GroupConstants k = groupConstants<kTint>(tint);
-    const __m256i firstU = lanes(0, stepU, 0), secondU = lanes(0, stepU, 1);
-    const __m256i firstV = lanes(0, stepV, 0), secondV = lanes(0, stepV, 1);
-    const __m256i eightU = _mm256_set1_epi64x(stepU * 8);
-    const __m256i eightV = _mm256_set1_epi64x(stepV * 8);
-    const __m256i pitch = _mm256_set1_epi32(sampler.pitch);
-    const int* pixels = reinterpret_cast<const int*>(sampler.pixels);
-    const bool tinted = kTint != Tint::kNone;
-    for (std::size_t j = 0; j < spanCount; ++j) {
-        const RasterSpan& span = spans[j];
-        if (j + 1 < spanCount) {
-            // The next row lies a frame's width away, too far for the processor to guess.
-            const RasterSpan& next = spans[j + 1];
-            prefetchRow(reinterpret_cast<const std::uint8_t*>(next.dst), next.count);
-            if (kUpright) {
-                const std::int64_t a = next.u >> kTexelFractionBits;
-                const std::int64_t b = (next.u + stepU * (next.count - 1)) >> kTexelFractionBits;
-                const std::int64_t from = std::min(a, b);
-                prefetchRow(
-                    reinterpret_cast<const std::uint8_t*>(
-                        sampler.pixels + (next.v >> kTexelFractionBits) * sampler.pitch + from),
-                    static_cast<int>(std::max(a, b) - from + 1));
-            }
-        }
-        std::uint32_t* dst = span.dst;
-        const int count = span.count;
-        if (count < 8) {
-            for (int i = 0; i < count; ++i) {
-                dst[i] =
-                    blendPixel(dst[i], sampler.texelInside(span.u + stepU * i, span.v + stepV * i),
-                               tint, tinted);
-            }
-            continue;
-        }
-        const std::uint32_t* texelRow =
-            sampler.pixels + static_cast<int>(span.v >> kTexelFractionBits) * sampler.pitch;
-        const __m256i u = _mm256_set1_epi64x(span.u);
-        const __m256i v = _mm256_set1_epi64x(span.v);
-        __m256i evenU = _mm256_add_epi64(u, firstU), oddU = _mm256_add_epi64(u, secondU);
-        __m256i evenV = _mm256_add_epi64(v, firstV), oddV = _mm256_add_epi64(v, secondV);
-        const int lastGroup = count - 8;
-        const __m256i backU = _mm256_set1_epi64x(stepU * lastGroup);
-        const __m256i backV = _mm256_set1_epi64x(stepV * lastGroup);
-        const __m256i lastOut = groupValue<kTint>(
-            dst + lastGroup,
-            spanTexels<kUpright>(texelRow, sampler.width, pixels, pitch,
-                                 _mm256_add_epi64(evenU, backU), _mm256_add_epi64(oddU, backU),
-                                 _mm256_add_epi64(evenV, backV), _mm256_add_epi64(oddV, backV)),
-            k);
-        for (int i = 0; i < lastGroup; i += 8) {
-            blendGroupInto<kTint>(dst + i,
-                                  spanTexels<kUpright>(texelRow, sampler.width, pixels, pitch,
-                                                       evenU, oddU, evenV, oddV),
-                                  k);
-            evenU = _mm256_add_epi64(evenU, eightU);
-            oddU = _mm256_add_epi64(oddU, eightU);
-            if (!kUpright) {
-                evenV = _mm256_add_epi64(evenV, eightV);
-                oddV = _mm256_add_epi64(oddV, eightV);
-            }
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + lastGroup), lastOut);
-    }
-}
-
-template <Tint kTint>
-void drawSpansAvx2(const RasterSpan* spans, std::size_t spanCount, const Sampler& sampler,
-                   std::int64_t stepU, std::int64_t stepV, const Colour& tint) {
-    if (stepV == 0) {
-        drawSpansAvx2<kTint, true>(spans, spanCount, sampler, stepU, stepV, tint);
-    } else {
-        drawSpansAvx2<kTint, false>(spans, spanCount, sampler, stepU, stepV, tint);
-    }
-}
-
-void drawSpans(const RasterSpan* spans, std::size_t spanCount, const Sampler& sampler,
-               std::int64_t stepU, std::int64_t stepV, const Colour& tint) {
-    if (tint.isWhite()) {
-        drawSpansAvx2<Tint::kNone>(spans, spanCount, sampler, stepU, stepV, tint);
-    } else if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
-        drawSpansAvx2<Tint::kAlpha>(spans, spanCount, sampler, stepU, stepV, tint);
-    } else {
-        drawSpansAvx2<Tint::kFull>(spans, spanCount, sampler, stepU, stepV, tint);
-    }
-}
-#endif
-
 void blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,
               bool tinted) {
 #if defined(HAMCAGE_RASTER_AVX2)
-    if (hasAvx2()) {
-        const int done = blendRowAvx2(dst, src, count, tint, tinted);
+    if (raster::WideRows::available()) {
+        const int done = raster::WideRows::blendRow(dst, src, count, tint, tinted);
         dst += done;
         src += done;
         count -= done;
@@ -726,13 +270,7 @@ std::uint32_t toChannel(double value) {
 
 }  // namespace
 
-void SoftwareRasterizer::allowWideVectors(bool allowed) {
-#if defined(HAMCAGE_RASTER_AVX2)
-    wideVectorsAllowed = allowed;
-#else
-    (void)allowed;
-#endif
-}
+void SoftwareRasterizer::allowWideVectors(bool allowed) { raster::WideRows::allow(allowed); }
 
 void SoftwareRasterizer::setTarget(SDL_Surface* target, const SDL_Rect* clip) {
     target_ = target;
@@ -919,7 +457,7 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
         edges[i].narrowRows(rows, rowFirst, rowLast, left, right);
     }
 #if defined(HAMCAGE_RASTER_AVX2)
-    if (oneColour && texture && hasAvx2()) {
+    if (oneColour && texture && raster::WideRows::available()) {
         // The rows are drawn all with the same set-up; a row whose samples need clamping goes
         // the plain way at once (rows share no pixels, so the order does not matter).
         if (spans_.size() < static_cast<std::size_t>(rows)) {
@@ -951,7 +489,7 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
             span.u = tu;
             span.v = tv;
         }
-        drawSpans(spans, spanCount, sampler, stepU, stepV, colour);
+        raster::WideRows::drawSpans(spans, spanCount, sampler, stepU, stepV, colour);
         return true;
     }
 #endif

@@ -1,0 +1,143 @@
+#pragma once
+
+// What the rasterizer's row drawing is made of, shared by its plain and its wide-vector rows:
+// how a triangle samples its picture, the vertex colour, and the per-pixel arithmetic every
+// path must give bit for bit.
+
+#include <algorithm>
+#include <cstdint>
+
+namespace engine {
+namespace raster {
+
+// Texel positions are stepped in 32.32 fixed point.
+constexpr int kTexelFractionBits = 32;
+constexpr double kTexelOne = 4294967296.0;
+
+// x * y / 255, rounded, for 8-bit x and y.
+inline std::uint32_t mul255(std::uint32_t x, std::uint32_t y) {
+    const std::uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Blends an ARGB colour `src` (its alpha ignored) with alpha `a` over `dst`, one rounding per
+// channel: two channels per multiplication, in 16-bit lanes that cannot overflow (255 * 255 + the
+// rounding stays below 65536).
+inline std::uint32_t blendPacked(std::uint32_t dst, std::uint32_t src, std::uint32_t a) {
+    constexpr std::uint32_t kLanes = 0x00FF00FFu;
+    constexpr std::uint32_t kHalf = 0x00800080u;
+    const std::uint32_t rest = 255 - a;
+    std::uint32_t rb = (src & kLanes) * a + (dst & kLanes) * rest + kHalf;
+    rb = ((rb + ((rb >> 8) & kLanes)) >> 8) & kLanes;
+    // Alpha: a * 255 + d * (1 - a), so the source's alpha lane is 255.
+    std::uint32_t ag =
+        (0x00FF0000u | ((src >> 8) & 0xFFu)) * a + ((dst >> 8) & kLanes) * rest + kHalf;
+    ag = ((ag + ((ag >> 8) & kLanes)) >> 8) & kLanes;
+    return rb | (ag << 8);
+}
+
+// A value that varies linearly over the triangle, as a function of the pixel position.
+struct Gradient {
+    double atOrigin = 0.0;  // at pixel (0, 0)
+    double perX = 0.0;
+    double perY = 0.0;
+
+    double at(double x, double y) const { return atOrigin + perX * x + perY * y; }
+};
+
+// The plane through three values at three corners (in pixels).
+inline Gradient gradientOf(const double x[3], const double y[3], const double value[3]) {
+    const double e1x = x[1] - x[0], e1y = y[1] - y[0];
+    const double e2x = x[2] - x[0], e2y = y[2] - y[0];
+    const double det = e1x * e2y - e1y * e2x;
+    const double d1 = value[1] - value[0], d2 = value[2] - value[0];
+    Gradient g;
+    g.perX = (d1 * e2y - d2 * e1y) / det;
+    g.perY = (d2 * e1x - d1 * e2x) / det;
+    g.atOrigin = value[0] - g.perX * x[0] - g.perY * y[0];
+    return g;
+}
+
+// Where and how a triangle samples its picture.
+struct Sampler {
+    const std::uint32_t* pixels = nullptr;
+    int pitch = 0;  // in pixels
+    int width = 0;  // texels in a row
+    Gradient u;     // in texels
+    Gradient v;
+    int minX = 0, maxX = 0;  // texels the triangle may show: the ones its corners span
+    int minY = 0, maxY = 0;
+
+    std::uint32_t texelInside(std::int64_t tu, std::int64_t tv) const {
+        return pixels[static_cast<int>(tv >> kTexelFractionBits) * pitch +
+                      static_cast<int>(tu >> kTexelFractionBits)];
+    }
+    bool isInside(std::int64_t tu, std::int64_t tv) const {
+        const std::int64_t x = tu >> kTexelFractionBits;
+        const std::int64_t y = tv >> kTexelFractionBits;
+        return x >= minX && x <= maxX && y >= minY && y <= maxY;
+    }
+    std::uint32_t texel(std::int64_t tu, std::int64_t tv) const {
+        int x = static_cast<int>(tu >> kTexelFractionBits);
+        int y = static_cast<int>(tv >> kTexelFractionBits);
+        x = x < minX ? minX : (x > maxX ? maxX : x);
+        y = y < minY ? minY : (y > maxY ? maxY : y);
+        return pixels[y * pitch + x];
+    }
+};
+
+struct Colour {
+    std::uint32_t r, g, b, a;
+
+    bool isWhite() const { return r == 255 && g == 255 && b == 255 && a == 255; }
+    std::uint32_t argb() const { return (a << 24) | (r << 16) | (g << 8) | b; }
+};
+
+// Asks for the pixels of the row below early: rows lie a frame's width apart, too far for the
+// processor to guess, and waiting for them costs more than blending.
+inline void prefetchRow(const std::uint8_t* row, int count) {
+    constexpr int kLine = 64;
+    for (int offset = 0; offset < count * 4; offset += kLine) {
+        __builtin_prefetch(row + offset, 1);
+    }
+}
+
+// Rows are drawn in two passes through a short buffer: the texels are fetched first, then
+// multiplied and blended, which is simple enough to do several pixels at a time.
+constexpr int kChunk = 256;
+
+// The texels of `count` pixels of a row, from texel position (tu, tv) in steps.
+template <bool kClamp>
+void fetchTexels(std::uint32_t* out, int count, const Sampler& sampler, std::int64_t tu,
+                 std::int64_t tv, std::int64_t stepU, std::int64_t stepV) {
+    if (!kClamp && stepV == 0) {
+        // An upright picture reads along one texel row.
+        const std::uint32_t* row =
+            sampler.pixels + static_cast<int>(tv >> kTexelFractionBits) * sampler.pitch;
+        for (int i = 0; i < count; ++i, tu += stepU) {
+            out[i] = row[tu >> kTexelFractionBits];
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i, tu += stepU, tv += stepV) {
+        out[i] = kClamp ? sampler.texel(tu, tv) : sampler.texelInside(tu, tv);
+    }
+}
+
+// Multiplies one straight-alpha ARGB pixel by `tint` and blends it over `dst`.
+inline std::uint32_t blendPixel(std::uint32_t dst, std::uint32_t src, const Colour& tint,
+                                bool tinted) {
+    std::uint32_t a = src >> 24;
+    if (tinted) {
+        a = mul255(a, tint.a);
+        src = (mul255((src >> 16) & 0xFF, tint.r) << 16) |
+              (mul255((src >> 8) & 0xFF, tint.g) << 8) | mul255(src & 0xFF, tint.b);
+    }
+    if (a == 0) {
+        return dst;
+    }
+    return a == 255 ? (0xFF000000u | src) : blendPacked(dst, src, a);
+}
+
+}  // namespace raster
+}  // namespace engine

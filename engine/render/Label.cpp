@@ -202,6 +202,15 @@ void Label::setOverflow(Overflow overflow) {
     }
 }
 
+void Label::fitWidth(float width) {
+    if (width <= 0.0f || getContentSize().width <= width) {
+        return;
+    }
+    setDimensions(width, 0.0f);
+    setAlignment(TextHAlignment::CENTER);
+    setOverflow(Overflow::SHRINK);
+}
+
 std::vector<std::string> Label::breakLines(const std::string& text, int maxWidth, int size) const {
     TTF_Font* font = FontCache::getInstance()->font(fontPath_, size, 0);
     std::vector<std::string> lines;

@@ -75,6 +75,9 @@ public:
     const Size& getDimensions() const { return dimensions_; }
     void setOverflow(Overflow overflow);
     Overflow getOverflow() const { return overflow_; }
+    // Keeps a text without a box within `width`: one wider is given a box of that width,
+    // centred, and drawn smaller until it fits (its lines kept); one that fits is left as it is.
+    void fitWidth(float width);
     // The size the text is drawn at: the font size, or less where SHRINK made it fit.
     float getDrawnFontSize() const { return static_cast<float>(drawnSize_); }
     // The text as drawn: its widest line and the height of its lines, outline included.

@@ -278,12 +278,7 @@ void FureaiPopup::createWaitingCover(engine::Node* background) {
     if (engine::Label* price = addLabel(background, seedPriceText(), kSeedPriceFontSize,
                                         kSeedPriceColor, kSeedPriceZ, kSeedPriceTag)) {
         // The price line stays inside the cover, however long its language makes it.
-        if (coverWidth > 2.0f * kSeedPriceMargin &&
-            price->getContentSize().width > coverWidth - 2.0f * kSeedPriceMargin) {
-            price->setDimensions(coverWidth - 2.0f * kSeedPriceMargin, 0.0f);
-            price->setAlignment(engine::TextHAlignment::CENTER);
-            price->setOverflow(engine::Overflow::SHRINK);
-        }
+        price->fitWidth(coverWidth - 2.0f * kSeedPriceMargin);
         price->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
         price->setPosition(kSeedPriceAt);
     }

@@ -21,18 +21,6 @@ engine::RefPtr<engine::Label> createMessageLabel(const std::string& text,
     return label;
 }
 
-// A line wider than the body's inside is drawn smaller until it fits; one that fits is left
-// as it is. Messages come from the message files and the remote configuration, in any
-// language, so their length is not known here.
-void fitLine(engine::Label* label, float width) {
-    if (width <= 0.0f || label->getContentSize().width <= width) {
-        return;
-    }
-    label->setDimensions(width, 0.0f);
-    label->setAlignment(engine::TextHAlignment::CENTER);
-    label->setOverflow(engine::Overflow::SHRINK);
-}
-
 // The byte offsets at which each UTF-8 letter of `text` begins, and the end.
 std::vector<size_t> letterOffsets(const std::string& text) {
     std::vector<size_t> offsets;
@@ -96,7 +84,9 @@ std::vector<engine::Node*> MessageLayout::addMessageLines(engine::Node* body,
     const std::vector<float> ys = lineYs(body->getContentSize().height, heights);
     std::vector<engine::Node*> added;
     for (size_t i = 0; i < labels.size(); ++i) {
-        fitLine(labels[i].get(), bodyWidth - 2.0f * kMessageSideMargin);
+        // Messages come from the message files and the remote configuration, in any
+        // language: a line wider than the body's inside is drawn smaller until it fits.
+        labels[i]->fitWidth(bodyWidth - 2.0f * kMessageSideMargin);
         labels[i]->setPosition(bodyWidth / 2.0f, ys[i]);
         added.push_back(labels[i].get());
         body->addChild(labels[i]);

@@ -211,6 +211,21 @@ TEST_F(LabelTest, OverflowShrinkMakesATextFitItsBox) {
     }
 }
 
+TEST_F(LabelTest, FittingAWidthShrinksOnlyATextThatIsWider) {
+    RefPtr<Label> wide = Label::createWithSystemFont("Swaying Hammock Deluxe", 28);
+    wide->fitWidth(120);
+    EXPECT_LT(wide->getDrawnFontSize(), 28.0f);
+    EXPECT_LE(wide->getTextSize().width, 120.0f);
+    EXPECT_EQ(wide->getContentSize().width, 120.0f);
+
+    RefPtr<Label> narrow = Label::createWithSystemFont("Ball", 28);
+    const Size before = narrow->getContentSize();
+    narrow->fitWidth(120);
+    EXPECT_EQ(narrow->getDrawnFontSize(), 28.0f);
+    EXPECT_EQ(narrow->getContentSize().width, before.width);  // no box given: drawn as before
+    EXPECT_EQ(narrow->getDimensions().width, 0.0f);
+}
+
 TEST_F(LabelTest, AShrunkTextGrowsBackWhenItFitsAgainAndACopyKeepsItsSize) {
     RefPtr<Label> label = Label::createWithSystemFont("Chew Stick", 28, Size(100, 0));
     label->setOverflow(Overflow::SHRINK);

@@ -41,7 +41,7 @@ __attribute__((target("avx2"))) inline __m256i divide255Fast(__m256i x, __m256i 
 struct GroupConstants {
     __m256i alphaBytes;  // 0xFF000000 in each pixel
     __m256i half;        // 128 in each 16-bit lane
-    __m256i full;        // 255 in each 16-bit lane
+    __m256i halfBytes;   // 128 in each byte
     __m256i alphaLow;    // byte shuffles spreading each pixel's alpha byte over its four lanes,
     __m256i alphaHigh;   // for the lower and the upper two pixels of each 128-bit half
     __m256i tint;        // kFull: the tint in 16-bit lanes, b g r a; kAlpha: its alpha per pixel
@@ -62,7 +62,7 @@ __attribute__((target("avx2"))) GroupConstants groupConstants(const Colour& tint
     GroupConstants k;
     k.alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     k.half = _mm256_set1_epi16(128);
-    k.full = _mm256_set1_epi16(255);
+    k.halfBytes = _mm256_set1_epi8(static_cast<char>(0x80));
     // kAlpha spreads the faded alpha, which it leaves in each pixel's lowest byte.
     k.alphaLow = spreadByte(kTint == Tint::kAlpha ? 0 : 3);
     k.alphaHigh = spreadByte(kTint == Tint::kAlpha ? 8 : 11);
@@ -70,6 +70,17 @@ __attribute__((target("avx2"))) GroupConstants groupConstants(const Colour& tint
     k.half32 = _mm256_set1_epi32(128);
     k.by257 = _mm256_set1_epi16(257);
     return k;
+}
+
+// (s * a + d * (255 - a) + 128) / 255, rounded, in each 16-bit lane, from the pixel below `d`
+// and `scaled` = d * 256 + 128. It is worked out as scaled - d + (s - d) * a: its true value lies
+// in [0, 65153], so 16-bit lanes that wrap on the way give it exactly, with one multiplication
+// where the plain formula takes two.
+__attribute__((target("avx2"))) inline __m256i blendLanes(__m256i s, __m256i a, __m256i d,
+                                                          __m256i scaled, const GroupConstants& k) {
+    const __m256i sum = _mm256_add_epi16(_mm256_sub_epi16(scaled, d),
+                                         _mm256_mullo_epi16(_mm256_sub_epi16(s, d), a));
+    return divide255Fast(sum, k.by257);
 }
 
 // Blends eight straight-alpha texels `s`, multiplied by the tint as kTint says, over the eight
@@ -111,20 +122,10 @@ __attribute__((target("avx2"))) inline __m256i blendGroup(const std::uint32_t* d
         high = _mm256_unpackhi_epi8(lit, zero);
     }
     const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
-    const __m256i below = _mm256_unpacklo_epi8(d, zero);
-    const __m256i belowHigh = _mm256_unpackhi_epi8(d, zero);
-    const __m256i outLow = divide255Fast(
-        _mm256_add_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(low, alphaLow),
-                             _mm256_mullo_epi16(below, _mm256_sub_epi16(k.full, alphaLow))),
-            k.half),
-        k.by257);
-    const __m256i outHigh = divide255Fast(
-        _mm256_add_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(high, alphaHigh),
-                             _mm256_mullo_epi16(belowHigh, _mm256_sub_epi16(k.full, alphaHigh))),
-            k.half),
-        k.by257);
+    const __m256i outLow = blendLanes(low, alphaLow, _mm256_unpacklo_epi8(d, zero),
+                                      _mm256_unpacklo_epi8(k.halfBytes, d), k);
+    const __m256i outHigh = blendLanes(high, alphaHigh, _mm256_unpackhi_epi8(d, zero),
+                                       _mm256_unpackhi_epi8(k.halfBytes, d), k);
     return _mm256_packus_epi16(outLow, outHigh);
 }
 
@@ -201,6 +202,22 @@ __attribute__((target("avx2"))) inline __m256i lanes(std::int64_t start, std::in
                              start + step * (first + 2), start + step * first);
 }
 
+// The texels at eight indices into `pixels`. The processor's gather instruction is slower on
+// some processors than eight plain loads put together, so the loads are written out.
+__attribute__((target("avx2"))) inline __m256i gatherTexels(const int* pixels, __m256i index) {
+    const __m128i low = _mm256_castsi256_si128(index);
+    const __m128i high = _mm256_extracti128_si256(index, 1);
+    __m128i a = _mm_cvtsi32_si128(pixels[_mm_cvtsi128_si32(low)]);
+    a = _mm_insert_epi32(a, pixels[_mm_extract_epi32(low, 1)], 1);
+    a = _mm_insert_epi32(a, pixels[_mm_extract_epi32(low, 2)], 2);
+    a = _mm_insert_epi32(a, pixels[_mm_extract_epi32(low, 3)], 3);
+    __m128i b = _mm_cvtsi32_si128(pixels[_mm_cvtsi128_si32(high)]);
+    b = _mm_insert_epi32(b, pixels[_mm_extract_epi32(high, 1)], 1);
+    b = _mm_insert_epi32(b, pixels[_mm_extract_epi32(high, 2)], 2);
+    b = _mm_insert_epi32(b, pixels[_mm_extract_epi32(high, 3)], 3);
+    return _mm256_set_m128i(b, a);
+}
+
 // The texels of eight pixels of an upright picture's row, from their texel columns: one or two
 // plain loads rearranged when the eight lie within a few neighbours and those loads stay inside
 // the row, else eight separate reads.
@@ -223,7 +240,7 @@ __attribute__((target("avx2"))) inline __m256i uprightTexels(const std::uint32_t
             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texelRow + low + 8)), offset);
         return _mm256_blendv_epi8(near, far, _mm256_cmpgt_epi32(offset, _mm256_set1_epi32(7)));
     }
-    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(texelRow), column, 4);
+    return gatherTexels(reinterpret_cast<const int*>(texelRow), column);
 }
 
 // The texels of eight pixels of a span from their 32.32 positions (even and odd pixels apart):
@@ -238,8 +255,7 @@ __attribute__((target("avx2"))) inline __m256i spanTexels(const std::uint32_t* t
         return uprightTexels(texelRow, width, column);
     }
     const __m256i row = wholeParts(evenV, oddV);
-    return _mm256_i32gather_epi32(pixels, _mm256_add_epi32(_mm256_mullo_epi32(row, pitch), column),
-                                  4);
+    return gatherTexels(pixels, _mm256_add_epi32(_mm256_mullo_epi32(row, pitch), column));
 }
 
 // The rows of one textured one-colour triangle or quad, all of whose samples lie inside the

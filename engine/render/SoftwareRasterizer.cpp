@@ -12,6 +12,7 @@
 
 #include "engine/render/RasterPixels.h"
 #include "engine/render/RasterWideRows.h"
+#include "engine/render/RasterWidestRows.h"
 
 namespace engine {
 namespace {
@@ -270,7 +271,10 @@ std::uint32_t toChannel(double value) {
 
 }  // namespace
 
-void SoftwareRasterizer::allowWideVectors(bool allowed) { raster::WideRows::allow(allowed); }
+void SoftwareRasterizer::limitVectorBits(int bits) {
+    raster::WideRows::allow(bits >= 256);
+    raster::WidestRows::allow(bits >= 512);
+}
 
 void SoftwareRasterizer::setTarget(SDL_Surface* target, const SDL_Rect* clip) {
     target_ = target;
@@ -457,7 +461,8 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
         edges[i].narrowRows(rows, rowFirst, rowLast, left, right);
     }
 #if defined(HAMCAGE_RASTER_AVX2)
-    if (oneColour && texture && raster::WideRows::available()) {
+    if (oneColour && texture &&
+        (raster::WidestRows::available() || raster::WideRows::available())) {
         // The rows are drawn all with the same set-up; a row whose samples need clamping goes
         // the plain way at once (rows share no pixels, so the order does not matter).
         if (spans_.size() < static_cast<std::size_t>(rows)) {
@@ -489,7 +494,11 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
             span.u = tu;
             span.v = tv;
         }
-        raster::WideRows::drawSpans(spans, spanCount, sampler, stepU, stepV, colour);
+        if (raster::WidestRows::available()) {
+            raster::WidestRows::drawSpans(spans, spanCount, sampler, stepU, stepV, colour);
+        } else {
+            raster::WideRows::drawSpans(spans, spanCount, sampler, stepU, stepV, colour);
+        }
         return true;
     }
 #endif

@@ -28,10 +28,10 @@ struct RasterSpan {
 // opacity changes and scales pixel by pixel through a general path).
 class SoftwareRasterizer {
 public:
-    // Whether rows may be drawn eight pixels at a time where the processor has 256-bit vectors
-    // (they may at first). Without, the baseline loops draw, the same pixels; this lets the
-    // two be compared on one machine.
-    static void allowWideVectors(bool allowed);
+    // The widest vectors rows may be drawn with where the processor has them: 512 (sixteen
+    // pixels at a time; the default), 256 (eight), 0 (the baseline loops). All draw the same
+    // pixels; this lets them be compared on one machine.
+    static void limitVectorBits(int bits);
 
     // Drawing goes into `target` (ARGB8888), inside `clip` when it is given.
     void setTarget(SDL_Surface* target, const SDL_Rect* clip);

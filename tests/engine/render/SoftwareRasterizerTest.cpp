@@ -235,8 +235,8 @@ TEST(SoftwareRasterizerTest, BlendsEveryAlphaByOneFormula) {
     }
 }
 
-// Rows drawn eight pixels at a time give the pixels the baseline loops give, for pictures
-// turned every way, mirrored, scaled down and up, drawn as they are, faded and tinted.
+// Rows drawn eight or sixteen pixels at a time give the pixels the baseline loops give, for
+// pictures turned every way, mirrored, scaled down and up, drawn as they are, faded and tinted.
 TEST(SoftwareRasterizerTest, WideRowsDrawWhatTheBaselineLoopsDraw) {
     Picture texture(23, 19);
     for (int row = 0; row < 19; ++row) {
@@ -284,24 +284,27 @@ TEST(SoftwareRasterizerTest, WideRowsDrawWhatTheBaselineLoopsDraw) {
                                       tint, tu[i], tv[i]);
                     }
                     const int quad[6] = {0, 1, 2, 0, 2, 3};
-                    Picture wide(64, 64), baseline(64, 64);
-                    background(wide);
-                    background(baseline);
-                    SoftwareRasterizer rasterizer;
-                    rasterizer.setTarget(wide.surface, nullptr);
-                    rasterizer.drawTriangles(texture.surface, v, 4, quad, 6);
-                    SoftwareRasterizer::allowWideVectors(false);
-                    rasterizer.setTarget(baseline.surface, nullptr);
-                    rasterizer.drawTriangles(texture.surface, v, 4, quad, 6);
-                    SoftwareRasterizer::allowWideVectors(true);
-                    ASSERT_NE(wide.pixels(), [&] {
+                    const auto draw = [&](int vectorBits) {
+                        Picture frame(64, 64);
+                        background(frame);
+                        SoftwareRasterizer::limitVectorBits(vectorBits);
+                        SoftwareRasterizer rasterizer;
+                        rasterizer.setTarget(frame.surface, nullptr);
+                        rasterizer.drawTriangles(texture.surface, v, 4, quad, 6);
+                        SoftwareRasterizer::limitVectorBits(512);
+                        return frame.pixels();
+                    };
+                    const std::vector<std::uint32_t> baseline = draw(0);
+                    ASSERT_NE(baseline, [&] {
                         Picture untouched(64, 64);
                         background(untouched);
                         return untouched.pixels();
                     }()) << "nothing drawn";
-                    ASSERT_EQ(wide.pixels(), baseline.pixels())
-                        << degrees << " degrees, flip " << flip << ", tint alpha " << int(tint.a)
-                        << ", scale " << scale;
+                    for (const int bits : {256, 512}) {
+                        ASSERT_EQ(draw(bits), baseline)
+                            << bits << " bits, " << degrees << " degrees, flip " << flip
+                            << ", tint alpha " << int(tint.a) << ", scale " << scale;
+                    }
                 }
             }
         }

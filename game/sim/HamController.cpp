@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/base/Clock.h"
@@ -20,112 +21,122 @@ std::atomic<int> HamController::load_progress{0};
 
 namespace {
 
-using BusyTable = std::array<bool, HamController::BUSY_TABLE_SIZE>;
-
 bool isTableHamsterId(int hamsterId) {
     return hamsterId >= 1 && hamsterId <= HamController::BUSY_TABLE_SIZE;
 }
 
-// Marks every hamster of the actions of one mapping (none when its first action is 0).
-void markBusy(const std::vector<int>& actions, BusyTable& busy) {
-    if (actions.empty() || actions.front() == 0) {
-        return;
-    }
-    const DataTable* data = DataTable::getInstance();
-    for (int actionId : actions) {
-        const ActionData* action = data->getActionData(actionId);
-        if (!action) {
-            continue;
+size_t slotOf(int hamsterId) { return static_cast<size_t>(hamsterId - 1); }
+
+// Whether actions run: none when the first is 0.
+bool isRunning(const std::vector<int>& actions) { return !actions.empty() && actions.front() != 0; }
+
+// Who may take part in a new action: how many running actions each hamster takes part in, and
+// the friendliness of the hamsters the player owns.
+struct HamsterStates {
+    std::array<int, HamController::BUSY_TABLE_SIZE> actionsTakenPart{};
+    std::array<bool, HamController::BUSY_TABLE_SIZE> owned{};
+    std::array<int, HamController::BUSY_TABLE_SIZE> friendliness{};
+
+    // The hamsters of running actions take part once more (`by` 1) or once less (-1).
+    void count(const std::vector<int>& actions, int by) {
+        if (!isRunning(actions)) {
+            return;
         }
-        for (int hamsterId : action->hamsters) {
-            if (isTableHamsterId(hamsterId)) {
-                busy[static_cast<size_t>(hamsterId - 1)] = true;
+        const DataTable* data = DataTable::getInstance();
+        for (int actionId : actions) {
+            const ActionData* action = data->getActionData(actionId);
+            if (!action) {
+                continue;
+            }
+            for (int hamsterId : action->hamsters) {
+                if (isTableHamsterId(hamsterId)) {
+                    actionsTakenPart[slotOf(hamsterId)] += by;
+                }
             }
         }
     }
-}
 
-// Every hamster taking part in an action somewhere in the cage.
-BusyTable collectBusyHamsters() {
-    BusyTable busy{};
-    for (const auto& entry : UserData::getInstance()->objectMappings()) {
-        markBusy(entry.second->actions, busy);
+    // Every hamster of the action is free, owned and friendly enough.
+    bool qualifies(const ActionData& action) const {
+        for (int hamsterId : action.hamsters) {
+            if (!isTableHamsterId(hamsterId)) {
+                return false;
+            }
+            const size_t slot = slotOf(hamsterId);
+            if (actionsTakenPart[slot] > 0 || !owned[slot]) {
+                return false;
+            }
+            if (action.friendlyNeeded > 0 && friendliness[slot] < action.friendlyNeeded) {
+                return false;
+            }
+        }
+        return true;
     }
-    return busy;
-}
+};
 
-// Every hamster of the action is free, owned and friendly enough.
-bool isActionQualified(const ActionData& action, const BusyTable& busy) {
+// The states as the cage and the player's hamsters have them now.
+HamsterStates currentHamsterStates() {
     const UserData* user = UserData::getInstance();
-    for (int hamsterId : action.hamsters) {
-        if (!isTableHamsterId(hamsterId) || busy[static_cast<size_t>(hamsterId - 1)]) {
-            return false;
-        }
-        const PossessingHamsterData* hamster = user->getPossessingHamsterData(hamsterId);
-        if (!hamster) {
-            return false;
-        }
-        if (action.friendlyNeeded > 0 && hamster->friendliness < action.friendlyNeeded) {
-            return false;
+    HamsterStates states;
+    for (const auto& entry : user->objectMappings()) {
+        states.count(entry.second->actions, 1);
+    }
+    for (int hamsterId = 1; hamsterId <= HamController::BUSY_TABLE_SIZE; ++hamsterId) {
+        if (const PossessingHamsterData* hamster = user->getPossessingHamsterData(hamsterId)) {
+            states.owned[slotOf(hamsterId)] = true;
+            states.friendliness[slotOf(hamsterId)] = hamster->friendliness;
         }
     }
-    return true;
+    return states;
 }
 
-// What a row of an action table offers: the candidates that name an action, in file order,
-// and their priority groups, ascending.
+// What a row of an action table offers: the candidates that name an action, by priority
+// group, ascending, each group's in file order.
 struct Candidates {
-    std::vector<const ActionData*> actions;
-    std::vector<int> groups;
+    std::vector<std::vector<const ActionData*>> groups;
 };
 
 Candidates candidatesOf(const ActionTableData& row) {
     const DataTable* data = DataTable::getInstance();
-    Candidates candidates;
-    candidates.actions.reserve(row.actions.size());
+    std::map<int, std::vector<const ActionData*>> byGroup;
     for (int actionId : row.actions) {
         if (const ActionData* action = actionId > 0 ? data->getActionData(actionId) : nullptr) {
-            candidates.actions.push_back(action);
-            candidates.groups.push_back(action->priorityGroup);
+            byGroup[action->priorityGroup].push_back(action);
         }
     }
-    std::vector<int>& groups = candidates.groups;
-    std::sort(groups.begin(), groups.end());
-    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+    Candidates candidates;
+    for (auto& group : byGroup) {
+        candidates.groups.push_back(std::move(group.second));
+    }
     return candidates;
 }
 
-// What a catch-up run looks up again and again, kept while it lasts: the busy table, counted
-// again only after an action ended somewhere (the idle positions of one step mostly find it
-// unchanged), and the candidates of each action-table row. Only the run's own functions change
-// actions while it lasts (one thread, not re-entrant); the master data does not change.
+// What a catch-up run looks up again and again, kept while it lasts: the hamsters' states,
+// counted once at its start and then kept up as its actions start and end, and the candidates
+// of each action-table row. Only the run's own functions change actions while it lasts (one
+// thread, not re-entrant); friendliness, the hamsters owned and the master data do not change.
 class CatchUpCache {
 public:
-    CatchUpCache() : previous_(active_) { active_ = this; }
+    CatchUpCache() : previous_(active_), states_(currentHamsterStates()) { active_ = this; }
     ~CatchUpCache() { active_ = previous_; }
     CatchUpCache(const CatchUpCache&) = delete;
     CatchUpCache& operator=(const CatchUpCache&) = delete;
 
-    static BusyTable busyHamsters() {
-        if (!active_) {
-            return collectBusyHamsters();
-        }
-        if (active_->stale_) {
-            active_->busy_ = collectBusyHamsters();
-            active_->stale_ = false;
-        }
-        return active_->busy_;
-    }
-    // The actions of a mapping ended or were replaced: count again.
-    static void actionsChanged() {
+    // The states of the run on this thread; null outside one.
+    static const HamsterStates* activeStates() { return active_ ? &active_->states_ : nullptr; }
+    // The same, inside a run.
+    static const HamsterStates& runStates() { return active_->states_; }
+    // A mapping's actions are replaced by `actions` (which may be the same).
+    static void actionsReplaced(const std::vector<int>& before, const std::vector<int>& actions) {
         if (active_) {
-            active_->stale_ = true;
+            active_->states_.count(before, -1);
+            active_->states_.count(actions, 1);
         }
     }
-    // Actions started where none ran: their hamsters join the table.
-    static void actionsStarted(const std::vector<int>& actions) {
-        if (active_ && !active_->stale_) {
-            markBusy(actions, active_->busy_);
+    // A mapping's actions ended.
+    static void actionsEnded(const std::vector<int>& actions) {
+        if (active_) {
+            active_->states_.count(actions, -1);
         }
     }
     // The row's candidates; outside a run they are made into `scratch`.
@@ -142,15 +153,38 @@ public:
     }
 
 private:
-    // Per thread: a selection on another thread never sees this run's table.
+    // Per thread: a selection on another thread never sees this run's states.
     static thread_local CatchUpCache* active_;
     CatchUpCache* previous_;
-    BusyTable busy_{};
-    bool stale_ = true;
+    HamsterStates states_;
     std::unordered_map<const ActionTableData*, Candidates> rows_;
 };
 
 thread_local CatchUpCache* CatchUpCache::active_ = nullptr;
+
+// The actions started where `candidates` are offered: by priority group, lowest first, each
+// qualified candidate of the group with its probability (one draw each, in file order); the
+// first group that gives any gives them all. {0} when none does.
+std::vector<int> chooseActions(const Candidates& candidates, const HamsterStates& hamsters) {
+    std::vector<int> chosen;
+    for (const std::vector<const ActionData*>& group : candidates.groups) {
+        for (const ActionData* action : group) {
+            if (!hamsters.qualifies(*action)) {
+                continue;
+            }
+            if (lrand48() % 100 < action->probability) {
+                chosen.push_back(action->actionId);
+            }
+        }
+        if (!chosen.empty()) {
+            break;
+        }
+    }
+    if (chosen.empty()) {
+        return {0};
+    }
+    return chosen;
+}
 
 int pageOfPosition(int positionId) {
     const ObjectPositionData* position =
@@ -158,15 +192,10 @@ int pageOfPosition(int positionId) {
     return position ? position->page : -1;
 }
 
-void startActions(ObjectMappingData* mapping, const std::vector<int>& actions) {
-    const bool wasRunning = !mapping->actions.empty() && mapping->actions.front() != 0;
-    if (wasRunning && mapping->actions != actions) {
-        CatchUpCache::actionsChanged();
-    } else if (!wasRunning) {
-        CatchUpCache::actionsStarted(actions);
-    }
-    mapping->actions = actions;
-    mapping->timeLeft = actions.front() == 0 ? 0 : HamController::ACTION_DURATION;
+void startActions(ObjectMappingData* mapping, std::vector<int> actions) {
+    CatchUpCache::actionsReplaced(mapping->actions, actions);
+    mapping->actions = std::move(actions);
+    mapping->timeLeft = mapping->actions.front() == 0 ? 0 : HamController::ACTION_DURATION;
 }
 
 // The first step only finishes what ran out; no new actions yet.
@@ -177,15 +206,38 @@ void runFirstStep() {
     }
 }
 
-// The mappings of each page, in position order; positions neither come nor go during a run.
-using PageMappings = std::array<std::vector<ObjectMappingData*>, UserData::PAGE_COUNT>;
+// A mapping of the run with the candidates its item offers by day and by night with the page's
+// food (none: it starts nothing). Positions, items and the pages' foods stay as they are while a
+// run lasts.
+struct RunMapping {
+    ObjectMappingData* mapping;
+    const Candidates* day;
+    const Candidates* night;
+};
+
+// The mappings of each page, in position order.
+using PageMappings = std::array<std::vector<RunMapping>, UserData::PAGE_COUNT>;
+
+// During a run only: the candidates are the run's.
+const Candidates* candidatesOn(int page, int itemNo, bool isNight) {
+    if (itemNo <= 0) {
+        return nullptr;
+    }
+    const ActionTableData* row = DataTable::getInstance()->getActionTableData(
+        UserData::getInstance()->getFoodItemNo(page), itemNo, isNight);
+    Candidates unused;
+    return row ? &CatchUpCache::candidates(*row, unused) : nullptr;
+}
 
 PageMappings mappingsByPage() {
     PageMappings pages;
     for (const auto& entry : UserData::getInstance()->objectMappings()) {
-        const int page = pageOfPosition(entry.second->positionId);
+        ObjectMappingData* mapping = entry.second.get();
+        const int page = pageOfPosition(mapping->positionId);
         if (page >= 0 && page < UserData::PAGE_COUNT) {
-            pages[static_cast<size_t>(page)].push_back(entry.second.get());
+            pages[static_cast<size_t>(page)].push_back(
+                RunMapping{mapping, candidatesOn(page, mapping->itemNo, false),
+                           candidatesOn(page, mapping->itemNo, true)});
         }
     }
     return pages;
@@ -193,20 +245,22 @@ PageMappings mappingsByPage() {
 
 void runLaterStep(const std::string& token, const PageMappings& pages) {
     UserData* user = UserData::getInstance();
+    const bool day = token == HamController::DAY_STEP;
+    const bool night = token == HamController::NIGHT_STEP;
+    const HamsterStates& hamsters = CatchUpCache::runStates();
     for (int page = 0; page < UserData::PAGE_COUNT; ++page) {
         const int food = user->getFoodStatus(page);
-        for (ObjectMappingData* mapping : pages[static_cast<size_t>(page)]) {
+        for (const RunMapping& run : pages[static_cast<size_t>(page)]) {
+            ObjectMappingData* mapping = run.mapping;
             HamController::updateActionExistTimeLeft(HamController::STEP_SECONDS, mapping);
             HamController::setThanksHamData(mapping);
             const bool running = !mapping->actions.empty() && mapping->timeLeft > 0;
-            if (running || food <= 0) {
+            if (running || food <= 0 || !(day || night)) {
                 continue;
             }
-            if (token == HamController::DAY_STEP) {
-                startActions(mapping, HamController::selectActionNo(page, mapping->itemNo, false));
-            } else if (token == HamController::NIGHT_STEP) {
-                startActions(mapping, HamController::selectActionNo(page, mapping->itemNo, true));
-            }
+            const Candidates* candidates = day ? run.day : run.night;
+            startActions(mapping,
+                         candidates ? chooseActions(*candidates, hamsters) : std::vector<int>{0});
         }
     }
 }
@@ -318,9 +372,6 @@ void HamController::setThanksHamData(ObjectMappingData* mapping) {
     }
     UserData* user = UserData::getInstance();
     const DataTable* data = DataTable::getInstance();
-    if (!mapping->actions.empty() && mapping->actions.front() != 0) {
-        CatchUpCache::actionsChanged();
-    }
     for (int actionId : mapping->actions) {
         const ActionData* action = actionId != 0 ? data->getActionData(actionId) : nullptr;
         if (!action) {
@@ -335,6 +386,7 @@ void HamController::setThanksHamData(ObjectMappingData* mapping) {
                                        false);
         }
     }
+    CatchUpCache::actionsEnded(mapping->actions);
     mapping->resetActionNo();
 }
 
@@ -350,28 +402,13 @@ std::vector<int> HamController::selectActionNo(int page, int itemNo, bool isNigh
     if (!row) {
         return {0};
     }
-    const BusyTable busy = CatchUpCache::busyHamsters();
-
+    std::optional<HamsterStates> counted;
+    const HamsterStates* hamsters = CatchUpCache::activeStates();
+    if (!hamsters) {
+        hamsters = &counted.emplace(currentHamsterStates());
+    }
     Candidates scratch;
-    const Candidates& candidates = CatchUpCache::candidates(*row, scratch);
-    std::vector<int> chosen;
-    for (int group : candidates.groups) {
-        for (const ActionData* action : candidates.actions) {
-            if (action->priorityGroup != group || !isActionQualified(*action, busy)) {
-                continue;
-            }
-            if (lrand48() % 100 < action->probability) {
-                chosen.push_back(action->actionId);
-            }
-        }
-        if (!chosen.empty()) {
-            break;
-        }
-    }
-    if (chosen.empty()) {
-        return {0};
-    }
-    return chosen;
+    return chooseActions(CatchUpCache::candidates(*row, scratch), *hamsters);
 }
 
 void HamController::updateObjectMappingData() {

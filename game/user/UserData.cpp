@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
@@ -391,8 +392,12 @@ const ThanksHamsterData* UserData::getThanksHamsterData(int index) const {
 
 void UserData::addThanksHamsterData(int hamsterId, int itemNo, bool isNormalCoin, int coins,
                                     bool save) {
-    // A full list pays its oldest gift out: the seeds and the list are written together.
-    engine::SettingsTransaction action;
+    // A full list pays its oldest gift out: the seeds and the list are written together (when
+    // they are written: the catch-up saves them at its end, in its own transaction).
+    std::optional<engine::SettingsTransaction> action;
+    if (save) {
+        action.emplace();
+    }
     thanksList_.push_back(ThanksHamsterData::create(hamsterId, itemNo, isNormalCoin, coins));
     if (getThanksHamsterDataCount() > THANKS_LIST_MAX) {
         // The list is full: the oldest gift is paid out rather than dropped.
@@ -409,7 +414,10 @@ void UserData::obtainThanksCoin(int index, bool save) {
         return;
     }
     // The seeds and the shortened list, together: a gift is paid exactly once.
-    engine::SettingsTransaction action;
+    std::optional<engine::SettingsTransaction> action;
+    if (save) {
+        action.emplace();
+    }
     if (thanks->isNormalCoin) {
         addFreeCoinNum(thanks->coins, save);
     } else {

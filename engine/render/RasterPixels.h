@@ -5,7 +5,10 @@
 // path must give bit for bit.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+
+#include "engine/render/SoftwareRasterizer.h"
 
 namespace engine {
 namespace raster {
@@ -99,6 +102,37 @@ inline void prefetchRow(const std::uint8_t* row, int count) {
     constexpr int kLine = 64;
     for (int offset = 0; offset < count * 4; offset += kLine) {
         __builtin_prefetch(row + offset, 1);
+    }
+}
+
+// The frame's rows lie a frame's width apart, too far for the processor to guess, and the
+// pixels of a row come from memory slower than a row is blended: they are asked for this many
+// rows ahead.
+constexpr std::size_t kRowsAhead = 4;
+
+// Before the spans are drawn: asks for the frame's pixels of their first rows.
+inline void prefetchFirstSpans(const RasterSpan* spans, std::size_t spanCount) {
+    for (std::size_t j = 0; j < std::min(kRowsAhead, spanCount); ++j) {
+        prefetchRow(reinterpret_cast<const std::uint8_t*>(spans[j].dst), spans[j].count);
+    }
+}
+
+// While span `j` is drawn: asks for the frame's row kRowsAhead on and, for an upright picture,
+// the picture's row of the next span.
+inline void prefetchAhead(const RasterSpan* spans, std::size_t spanCount, std::size_t j,
+                          const Sampler& sampler, std::int64_t stepU, bool upright) {
+    if (j + kRowsAhead < spanCount) {
+        const RasterSpan& ahead = spans[j + kRowsAhead];
+        prefetchRow(reinterpret_cast<const std::uint8_t*>(ahead.dst), ahead.count);
+    }
+    if (upright && j + 1 < spanCount) {
+        const RasterSpan& next = spans[j + 1];
+        const std::int64_t a = next.u >> kTexelFractionBits;
+        const std::int64_t b = (next.u + stepU * (next.count - 1)) >> kTexelFractionBits;
+        const std::int64_t from = std::min(a, b);
+        prefetchRow(reinterpret_cast<const std::uint8_t*>(
+                        sampler.pixels + (next.v >> kTexelFractionBits) * sampler.pitch + from),
+                    static_cast<int>(std::max(a, b) - from + 1));
     }
 }
 

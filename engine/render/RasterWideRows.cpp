@@ -275,29 +275,10 @@ __attribute__((target("avx2"))) void drawSpansAvx2(const RasterSpan* spans, std:
     const __m256i pitch = _mm256_set1_epi32(sampler.pitch);
     const int* pixels = reinterpret_cast<const int*>(sampler.pixels);
     const bool tinted = kTint != Tint::kNone;
-    // The frame's rows lie a frame's width apart, too far for the processor to guess, and the
-    // pixels of a row come from memory slower than a row is blended: they are asked for a few
-    // rows ahead.
-    constexpr std::size_t kRowsAhead = 4;
-    for (std::size_t j = 0; j < std::min(kRowsAhead, spanCount); ++j) {
-        prefetchRow(reinterpret_cast<const std::uint8_t*>(spans[j].dst), spans[j].count);
-    }
+    prefetchFirstSpans(spans, spanCount);
     for (std::size_t j = 0; j < spanCount; ++j) {
         const RasterSpan& span = spans[j];
-        if (j + kRowsAhead < spanCount) {
-            const RasterSpan& ahead = spans[j + kRowsAhead];
-            prefetchRow(reinterpret_cast<const std::uint8_t*>(ahead.dst), ahead.count);
-        }
-        if (kUpright && j + 1 < spanCount) {
-            // The picture's row for the next one.
-            const RasterSpan& next = spans[j + 1];
-            const std::int64_t a = next.u >> kTexelFractionBits;
-            const std::int64_t b = (next.u + stepU * (next.count - 1)) >> kTexelFractionBits;
-            const std::int64_t from = std::min(a, b);
-            prefetchRow(reinterpret_cast<const std::uint8_t*>(
-                            sampler.pixels + (next.v >> kTexelFractionBits) * sampler.pitch + from),
-                        static_cast<int>(std::max(a, b) - from + 1));
-        }
+        prefetchAhead(spans, spanCount, j, sampler, stepU, kUpright);
         std::uint32_t* dst = span.dst;
         const int count = span.count;
         if (count < 8) {

@@ -96,9 +96,14 @@ struct Colour {
     std::uint32_t argb() const { return (a << 24) | (r << 16) | (g << 8) | b; }
 };
 
+// Functions that only ask for memory early are always inlined: the compiler counts a prefetch
+// as doing nothing and may drop a call to a function made only of them (GCC does, for one that
+// calls another), prefetches and all.
+#define HAMCAGE_PREFETCHING __attribute__((always_inline)) inline
+
 // Asks for the pixels of the row below early: rows lie a frame's width apart, too far for the
 // processor to guess, and waiting for them costs more than blending.
-inline void prefetchRow(const std::uint8_t* row, int count) {
+HAMCAGE_PREFETCHING void prefetchRow(const std::uint8_t* row, int count) {
     constexpr int kLine = 64;
     for (int offset = 0; offset < count * 4; offset += kLine) {
         __builtin_prefetch(row + offset, 1);
@@ -111,7 +116,7 @@ inline void prefetchRow(const std::uint8_t* row, int count) {
 constexpr std::size_t kRowsAhead = 4;
 
 // Before the spans are drawn: asks for the frame's pixels of their first rows.
-inline void prefetchFirstSpans(const RasterSpan* spans, std::size_t spanCount) {
+HAMCAGE_PREFETCHING void prefetchFirstSpans(const RasterSpan* spans, std::size_t spanCount) {
     for (std::size_t j = 0; j < std::min(kRowsAhead, spanCount); ++j) {
         prefetchRow(reinterpret_cast<const std::uint8_t*>(spans[j].dst), spans[j].count);
     }
@@ -119,8 +124,9 @@ inline void prefetchFirstSpans(const RasterSpan* spans, std::size_t spanCount) {
 
 // While span `j` is drawn: asks for the frame's row kRowsAhead on and, for an upright picture,
 // the picture's row of the next span.
-inline void prefetchAhead(const RasterSpan* spans, std::size_t spanCount, std::size_t j,
-                          const Sampler& sampler, std::int64_t stepU, bool upright) {
+HAMCAGE_PREFETCHING void prefetchAhead(const RasterSpan* spans, std::size_t spanCount,
+                                       std::size_t j, const Sampler& sampler, std::int64_t stepU,
+                                       bool upright) {
     if (j + kRowsAhead < spanCount) {
         const RasterSpan& ahead = spans[j + kRowsAhead];
         prefetchRow(reinterpret_cast<const std::uint8_t*>(ahead.dst), ahead.count);

@@ -1,5 +1,6 @@
 // From the start of the app to the first frame of the cage screen, headless with the shipped
-// pictures: on a fresh save, and on a save with a week's absence and a full cage. Every frame
+// pictures: on a fresh save, and on a save with a week's absence and a full cage, each start in
+// a process of its own (a start is a process's first, with nothing cached yet). Every frame
 // keeps to real time, as in a window at 60 frames a second, so the start takes at least what
 // its design asks for: the splash's delay, the two fades, and the loading bar's fill (at most
 // five points a frame), during which the loading worker's designed pause runs. The time
@@ -10,6 +11,8 @@
 // any frame more than the design asks for (a catch-up longer than the pause shows as such).
 #include <benchmark/benchmark.h>
 #include <pthread.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -238,11 +241,42 @@ StartRun startToCage() {
     return run;
 }
 
+// One start in a child process of its own, as a player's start is the process's first: nothing
+// loaded, decoded, cached or looked up yet. False when the child could not run or report.
+bool startInAChild(void (*prepare)(), StartRun& run) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return false;
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return false;
+    }
+    if (child == 0) {
+        close(pipeEnds[0]);
+        prepare();
+        const StartRun result = startToCage();
+        const bool written = write(pipeEnds[1], &result, sizeof result) ==
+                             static_cast<ssize_t>(sizeof result);
+        _exit(written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    const bool read = ::read(pipeEnds[0], &run, sizeof run) == static_cast<ssize_t>(sizeof run);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 void reportStart(benchmark::State& state, void (*prepare)()) {
     StartRun last;
     for (auto _ : state) {
-        prepare();
-        last = startToCage();
+        if (!startInAChild(prepare, last)) {
+            state.SkipWithError("the start's child process failed");
+            return;
+        }
         state.SetIterationTime(last.work + last.workerWork);
     }
     const long extraFrames = std::max(0L, last.frames - designedFrames());

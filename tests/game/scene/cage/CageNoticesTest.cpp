@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/Clock.h"
@@ -204,13 +202,6 @@ TEST_F(PresentBoxJavaTest, TheBoxComesAtItsCountAndItsMovieAnswerPaysThePresent)
     ASSERT_NE(PopupManager::getInstance()->getPopup(POPUP_TAP_PRESENT_BOX), nullptr);
     ASSERT_TRUE(pressPopupButton(POPUP_TAP_PRESENT_BOX, true));
     EXPECT_EQ(presentBox(), nullptr);
-    // The movie's answer comes from the Java side's own thread, which a busy machine may keep
-    // waiting longer than the frames take.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (PresentBox::getTodayMovieCount() == 0 && std::chrono::steady_clock::now() < deadline) {
-        driver().step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
     driver().runSeconds(1.5);
     EXPECT_EQ(user()->getChargeCoinNum(), 23);
     EXPECT_EQ(PresentBox::getTodayMovieCount(), 1);

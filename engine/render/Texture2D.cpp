@@ -53,11 +53,17 @@ RefPtr<Texture2D> Texture2D::createWithSurface(SDL_Surface* surface) {
 }
 
 RefPtr<Texture2D> Texture2D::createWithImageFile(const std::string& fullPath) {
+    return createWithDecodedFile(decodeImageFile(fullPath), fullPath);
+}
+
+SDL_Surface* Texture2D::decodeImageFile(const std::string& fullPath) {
     SDL_Surface* surface = IMG_Load(fullPath.c_str());
-    if (!surface) {
-        return nullptr;
-    }
-    RefPtr<Texture2D> texture = createWithSurface(surface);
+    return surface ? toPixelFormat(surface) : nullptr;
+}
+
+RefPtr<Texture2D> Texture2D::createWithDecodedFile(SDL_Surface* decoded,
+                                                   const std::string& fullPath) {
+    RefPtr<Texture2D> texture = createWithSurface(decoded);
     if (texture) {
         texture->path_ = fullPath;
     }

@@ -24,6 +24,12 @@ public:
     // A picture file (PNG and what else SDL_image reads); null when it cannot be read, the
     // reason left in SDL's error.
     static RefPtr<Texture2D> createWithImageFile(const std::string& fullPath);
+    // The pixels of a picture file in the layout textures keep, for createWithDecodedFile; null
+    // as createWithImageFile. Safe on any thread (making textures is not).
+    static SDL_Surface* decodeImageFile(const std::string& fullPath);
+    // The texture of a surface decodeImageFile gave for `fullPath` (it takes the surface).
+    static RefPtr<Texture2D> createWithDecodedFile(SDL_Surface* decoded,
+                                                   const std::string& fullPath);
     // A texture to draw into, transparent black at first; null for an empty size.
     static RefPtr<Texture2D> createRenderTarget(int width, int height);
 

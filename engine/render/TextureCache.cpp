@@ -30,7 +30,9 @@ RefPtr<Texture2D> TextureCache::addImage(const std::string& file) {
     if (found != textures_.end()) {
         return found->second;
     }
-    RefPtr<Texture2D> texture = Texture2D::createWithImageFile(fullPath);
+    SDL_Surface* decoded = takeDecodedAhead(fullPath);
+    RefPtr<Texture2D> texture = decoded ? Texture2D::createWithDecodedFile(decoded, fullPath)
+                                        : Texture2D::createWithImageFile(fullPath);
     if (!texture) {
         log("TextureCache: the picture %s cannot be read: %s", fullPath.c_str(), SDL_GetError());
         return nullptr;
@@ -38,6 +40,45 @@ RefPtr<Texture2D> TextureCache::addImage(const std::string& file) {
     textures_.emplace(fullPath, texture);
     requestedNames_.emplace(fullPath, file);
     return texture;
+}
+
+void TextureCache::decodeAhead(const std::vector<std::string>& fullPaths) {
+    for (const std::string& fullPath : fullPaths) {
+        {
+            std::lock_guard<std::mutex> lock(aheadMutex_);
+            if (decodedAhead_.count(fullPath) > 0) {
+                continue;
+            }
+        }
+        // Decoded outside the lock: addImage on the frame loop never waits for a decode.
+        SDL_Surface* decoded = Texture2D::decodeImageFile(fullPath);
+        if (!decoded) {
+            continue;  // addImage tries again and says why
+        }
+        std::lock_guard<std::mutex> lock(aheadMutex_);
+        if (!decodedAhead_.emplace(fullPath, decoded).second) {
+            SDL_FreeSurface(decoded);
+        }
+    }
+}
+
+void TextureCache::dropDecodedAhead() {
+    std::lock_guard<std::mutex> lock(aheadMutex_);
+    for (auto& entry : decodedAhead_) {
+        SDL_FreeSurface(entry.second);
+    }
+    decodedAhead_.clear();
+}
+
+SDL_Surface* TextureCache::takeDecodedAhead(const std::string& fullPath) {
+    std::lock_guard<std::mutex> lock(aheadMutex_);
+    const auto found = decodedAhead_.find(fullPath);
+    if (found == decodedAhead_.end()) {
+        return nullptr;
+    }
+    SDL_Surface* decoded = found->second;
+    decodedAhead_.erase(found);
+    return decoded;
 }
 
 std::string TextureCache::getRequestedName(const Texture2D* texture) const {

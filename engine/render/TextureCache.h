@@ -1,7 +1,9 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/action/SpriteFrame.h"
 #include "engine/base/RefPtr.h"
@@ -26,6 +28,13 @@ public:
     // The name a picture was first asked for by (what the code called it), or its full path.
     std::string getRequestedName(const Texture2D* texture) const;
 
+    // Decodes the pictures at these full paths now, on the calling thread (any thread; the
+    // cache's own maps are not touched), for addImage to take when they are first asked for
+    // instead of decoding them then: a worker can decode during a pause what a screen will show.
+    void decodeAhead(const std::vector<std::string>& fullPaths);
+    // Frees what was decoded ahead and not asked for.
+    void dropDecodedAhead();
+
     // Pictures still shown by a node stay alive there; they are read anew when asked again.
     void removeTexture(Texture2D* texture);
     void removeUnusedTextures();
@@ -35,8 +44,13 @@ public:
 private:
     TextureCache() = default;
 
+    // The surface decoded ahead for `fullPath`, taken out; null when there is none.
+    SDL_Surface* takeDecodedAhead(const std::string& fullPath);
+
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
     std::unordered_map<std::string, std::string> requestedNames_;  // by full path
+    std::mutex aheadMutex_;
+    std::unordered_map<std::string, SDL_Surface*> decodedAhead_;  // by full path, owned
 };
 
 }  // namespace engine

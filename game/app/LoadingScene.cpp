@@ -9,6 +9,7 @@
 #include "engine/action/Animation.h"
 #include "engine/action/RepeatForever.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
@@ -117,6 +118,7 @@ bool LoadingScene::s_is_finish_loading = false;
 std::mutex LoadingScene::s_loading_mutex;
 std::atomic<int> LoadingScene::s_running_threads{0};
 LoadingScene::ThreadStarter LoadingScene::s_thread_starter = &startDetachedThread;
+std::array<std::vector<std::string>, 2> LoadingScene::s_opening_pictures;
 
 engine::RefPtr<engine::Scene> LoadingScene::createScene() {
     HamController::max_load_progress.store(100, std::memory_order_relaxed);
@@ -261,6 +263,17 @@ void LoadingScene::startLoadingThread() {
     {
         std::lock_guard<std::mutex> lock(s_loading_mutex);
         s_is_finish_loading = false;
+        for (const bool night : {false, true}) {
+            std::vector<std::string>& paths = s_opening_pictures[night ? 1 : 0];
+            paths.clear();
+            for (const std::string& picture : MainScene::openingPictures(night)) {
+                const std::string path =
+                    engine::FileUtils::getInstance()->fullPathForFilename(picture);
+                if (!path.empty()) {
+                    paths.push_back(path);
+                }
+            }
+        }
     }
     s_running_threads.fetch_add(1);
     const int error = s_thread_starter(&LoadingScene::loadingThreadMain, nullptr);
@@ -290,10 +303,23 @@ void LoadingScene::runCatchUp(bool pause) {
     UserData::getInstance()->updateHamsterState();
     DataTable::getInstance();
     if (pause) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(AppKeys::kWorkerPauseMilliseconds));
+        const auto pauseEnd = std::chrono::steady_clock::now() +
+                              std::chrono::milliseconds(AppKeys::kWorkerPauseMilliseconds);
+        decodeOpeningPictures();
+        std::this_thread::sleep_until(pauseEnd);
     }
     std::lock_guard<std::mutex> lock(s_loading_mutex);
     s_is_finish_loading = true;
+}
+
+void LoadingScene::decodeOpeningPictures() {
+    const bool night = UserData::getInstance()->isNight();
+    std::vector<std::string> paths;
+    {
+        std::lock_guard<std::mutex> lock(s_loading_mutex);
+        paths = s_opening_pictures[night ? 1 : 0];
+    }
+    engine::TextureCache::getInstance()->decodeAhead(paths);
 }
 
 bool LoadingScene::waitForLoadingThread(double seconds) {
@@ -325,6 +351,8 @@ void LoadingScene::updateThreadProgress(float) {
     if (workerFinished_) {
         workerFinished_ = false;
         nextScene_ = MainScene::createScene(false, false);
+        // What the cage did not ask for (the night changed meanwhile) is not kept.
+        engine::TextureCache::getInstance()->dropDecodedAhead();
     }
     if (nextScene_ && timeConfirmed_) {
         current = maximum;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -62,8 +64,15 @@ private:
     void runCatchUpOnFrameLoop(float delta);
     void onNetworkTime(const std::string& answer);
 
+    // During the worker's pause: decodes the cage's largest pictures, for the day or the night
+    // the catch-up ended in, so that the frame that makes the cage does not wait for them.
+    static void decodeOpeningPictures();
+
     static std::atomic<int> s_running_threads;
     static ThreadStarter s_thread_starter;
+    // Those pictures' full paths by day [0] and by night [1], found on the frame loop before the
+    // worker starts (finding files is not for other threads); under s_loading_mutex.
+    static std::array<std::vector<std::string>, 2> s_opening_pictures;
 
     engine::RefPtr<NtpManager> ntpManager_;
     // What answers and popups that may outlive the screen call it through; null once it is

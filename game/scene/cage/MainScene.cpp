@@ -151,6 +151,17 @@ void MainScene::observeWindowNotifications() {
 
 // --- Background and night --------------------------------------------------------------------
 
+std::vector<std::string> MainScene::openingPictures(bool isNight) {
+    std::vector<std::string> pictures = {
+        getFilePath(formatString(kBackgroundFormat, kDayPicture)),
+        getFilePath(formatString(kBackgroundFormat, kNightPicture)),
+        getFilePath(formatString(kCageFormat, isNight ? kNightPicture : kDayPicture))};
+    if (isNight) {
+        pictures.push_back(getFilePath(kNightLight));
+    }
+    return pictures;
+}
+
 void MainScene::createBackground(const engine::Vec2& cagePosition) {
     // Never seen: the background covers it.
     engine::RefPtr<engine::LayerColor> cageLayer = engine::LayerColor::create(

@@ -44,6 +44,9 @@ public:
                                                      const engine::Vec2& cagePosition,
                                                      bool showCageFull);
     static engine::RefPtr<engine::Scene> createScene(bool cameraMode, bool showCageFull);
+    // The pictures the cage opens with by day or by night that take longest to read (three
+    // pages wide), named as the cage asks for them.
+    static std::vector<std::string> openingPictures(bool isNight);
     static engine::RefPtr<MainScene> create(bool cameraMode, const engine::Vec2& cagePosition,
                                             bool showCageFull);
     using engine::Layer::init;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -238,6 +239,39 @@ TEST_F(SpriteTest, SpritesOfOnePictureShareItsTexture) {
     EXPECT_EQ(first->getTexture(), second->getTexture());
     EXPECT_EQ(TextureCache::getInstance()->getTextureCount(), 1);
     EXPECT_EQ(second->getContentSize(), Size(4, 4));
+}
+
+// A picture decoded ahead on another thread is the one the cache hands out when it is first
+// asked for (the file changed since, so a second read would show); one dropped is read anew.
+TEST_F(SpriteTest, APictureDecodedAheadOnAnotherThreadIsTheOneFirstAskedFor) {
+    TextureCache* cache = TextureCache::getInstance();
+    const std::string file = solid("ahead.png", 8, 8, kGreen);
+    const std::string dropped = solid("dropped.png", 8, 8, kGreen);
+    FileUtils* files = FileUtils::getInstance();
+    const std::vector<std::string> paths = {files->fullPathForFilename(file),
+                                            files->fullPathForFilename(dropped),
+                                            dir_.file("missing.png")};
+    std::thread([&] { cache->decodeAhead(paths); }).join();
+    solid("ahead.png", 8, 8, kRed);
+
+    const auto colourOf = [&](const std::string& name) {
+        RefPtr<Sprite> sprite = Sprite::create(name);
+        EXPECT_TRUE(sprite) << name;
+        if (!sprite) {
+            return Color4B();
+        }
+        sprite->setPosition(100, 100);
+        scene()->addChild(sprite);
+        const Color4B colour = at(drawFrame(), 100, 100);
+        scene()->removeChild(sprite);
+        return colour;
+    };
+    EXPECT_EQ(colourOf(file), kGreen);
+
+    cache->dropDecodedAhead();
+    solid("dropped.png", 8, 8, kRed);
+    EXPECT_EQ(colourOf(dropped), kRed);
+    EXPECT_TRUE(logLines().empty()) << logLines().front();
 }
 
 TEST_F(SpriteTest, ARectangleOfThePictureCountsFromItsTopLeft) {

@@ -70,6 +70,8 @@ void TextureCache::dropDecodedAhead() {
     decodedAhead_.clear();
 }
 
+void TextureCache::endDecodingThread() { SDL_TLSCleanup(); }
+
 SDL_Surface* TextureCache::takeDecodedAhead(const std::string& fullPath) {
     std::lock_guard<std::mutex> lock(aheadMutex_);
     const auto found = decodedAhead_.find(fullPath);

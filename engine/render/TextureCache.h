@@ -34,6 +34,9 @@ public:
     void decodeAhead(const std::vector<std::string>& fullPaths);
     // Frees what was decoded ahead and not asked for.
     void dropDecodedAhead();
+    // Called by a thread that decoded ahead, and that SDL did not start, as it ends: SDL keeps
+    // data per thread (its error text) that is freed only then.
+    static void endDecodingThread();
 
     // Pictures still shown by a node stay alive there; they are read anew when asked again.
     void removeTexture(Texture2D* texture);

@@ -290,6 +290,7 @@ void LoadingScene::startLoadingThread() {
 
 void* LoadingScene::loadingThreadMain(void*) {
     runCatchUp(true);
+    engine::TextureCache::endDecodingThread();
     s_running_threads.fetch_sub(1);
     return nullptr;
 }

@@ -251,7 +251,10 @@ TEST_F(SpriteTest, APictureDecodedAheadOnAnotherThreadIsTheOneFirstAskedFor) {
     const std::vector<std::string> paths = {files->fullPathForFilename(file),
                                             files->fullPathForFilename(dropped),
                                             dir_.file("missing.png")};
-    std::thread([&] { cache->decodeAhead(paths); }).join();
+    std::thread([&] {
+        cache->decodeAhead(paths);
+        TextureCache::endDecodingThread();
+    }).join();
     solid("ahead.png", 8, 8, kRed);
 
     const auto colourOf = [&](const std::string& name) {

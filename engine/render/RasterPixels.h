@@ -96,6 +96,17 @@ struct Colour {
     std::uint32_t argb() const { return (a << 24) | (r << 16) | (g << 8) | b; }
 };
 
+// How a one-colour picture's texels are multiplied before blending: not at all (white), in
+// alpha only (white faded), or in every channel.
+enum class Tint { kNone, kAlpha, kFull };
+
+inline Tint tintOf(const Colour& colour) {
+    if (colour.isWhite()) {
+        return Tint::kNone;
+    }
+    return colour.r == 255 && colour.g == 255 && colour.b == 255 ? Tint::kAlpha : Tint::kFull;
+}
+
 // Functions that only ask for memory early are always inlined: the compiler counts a prefetch
 // as doing nothing and may drop a call to a function made only of them (GCC does, for one that
 // calls another), prefetches and all.

@@ -1,5 +1,7 @@
 #include "engine/render/RasterWideRows.h"
 
+#include "engine/render/RasterWidestRows.h"
+
 #if defined(HAMCAGE_RASTER_AVX2)
 #include <immintrin.h>
 #endif
@@ -26,10 +28,6 @@ __attribute__((target("avx2"))) __m256i tintLanes(const Colour& tint) {
                             t(tint.g), t(tint.b), t(tint.a), t(tint.r), t(tint.g), t(tint.b),
                             t(tint.a), t(tint.r), t(tint.g), t(tint.b));
 }
-
-// How a one-colour picture's texels are multiplied before blending: not at all (white), in
-// alpha only (white faded), or in every channel.
-enum class Tint { kNone, kAlpha, kFull };
 
 // x / 255 rounded as divide255 does, for x = y + 128 with y at most 255 * 255: that is exactly
 // the upper half of x * 257.
@@ -180,11 +178,13 @@ __attribute__((target("avx2"))) int blendRowAvx2(std::uint32_t* dst, const std::
 // As blendRow, eight at a time; the last few go the narrower way. Returns how many it did.
 int blendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,
                  bool tinted) {
-    if (!tinted) {
-        return blendRowAvx2<Tint::kNone>(dst, src, count, tint);
-    }
-    if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
-        return blendRowAvx2<Tint::kAlpha>(dst, src, count, tint);
+    switch (tinted ? tintOf(tint) : Tint::kNone) {
+        case Tint::kNone:
+            return blendRowAvx2<Tint::kNone>(dst, src, count, tint);
+        case Tint::kAlpha:
+            return blendRowAvx2<Tint::kAlpha>(dst, src, count, tint);
+        case Tint::kFull:
+            break;
     }
     return blendRowAvx2<Tint::kFull>(dst, src, count, tint);
 }
@@ -330,17 +330,6 @@ void drawSpansAvx2(const RasterSpan* spans, std::size_t spanCount, const Sampler
     }
 }
 
-void drawSpans(const RasterSpan* spans, std::size_t spanCount, const Sampler& sampler,
-               std::int64_t stepU, std::int64_t stepV, const Colour& tint) {
-    if (tint.isWhite()) {
-        drawSpansAvx2<Tint::kNone>(spans, spanCount, sampler, stepU, stepV, tint);
-    } else if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
-        drawSpansAvx2<Tint::kAlpha>(spans, spanCount, sampler, stepU, stepV, tint);
-    } else {
-        drawSpansAvx2<Tint::kFull>(spans, spanCount, sampler, stepU, stepV, tint);
-    }
-}
-
 }  // namespace
 
 bool WideRows::available() { return hasAvx2(); }
@@ -349,7 +338,21 @@ void WideRows::allow(bool allowed) { wideVectorsAllowed = allowed; }
 
 void WideRows::drawSpans(const RasterSpan* spans, std::size_t spanCount, const Sampler& sampler,
                          std::int64_t stepU, std::int64_t stepV, const Colour& tint) {
-    raster::drawSpans(spans, spanCount, sampler, stepU, stepV, tint);
+    if (WidestRows::available()) {
+        WidestRows::drawSpans(spans, spanCount, sampler, stepU, stepV, tint);
+        return;
+    }
+    switch (tintOf(tint)) {
+        case Tint::kNone:
+            drawSpansAvx2<Tint::kNone>(spans, spanCount, sampler, stepU, stepV, tint);
+            break;
+        case Tint::kAlpha:
+            drawSpansAvx2<Tint::kAlpha>(spans, spanCount, sampler, stepU, stepV, tint);
+            break;
+        case Tint::kFull:
+            drawSpansAvx2<Tint::kFull>(spans, spanCount, sampler, stepU, stepV, tint);
+            break;
+    }
 }
 
 int WideRows::blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,

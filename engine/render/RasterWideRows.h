@@ -23,7 +23,8 @@ public:
     // Off: every row goes the plain way (a test compares the two).
     static void allow(bool allowed);
 
-    // Spans of one textured one-colour triangle or quad, all samples inside the picture.
+    // Spans of one textured one-colour triangle or quad, all samples inside the picture;
+    // sixteen pixels at a time where WidestRows are available.
     static void drawSpans(const RasterSpan* spans, std::size_t spanCount, const Sampler& sampler,
                           std::int64_t stepU, std::int64_t stepV, const Colour& tint);
     // Blends texels over a row, as many pixels as whole groups allow; the number done.

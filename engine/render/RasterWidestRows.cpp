@@ -29,10 +29,6 @@ bool hasAvx512() {
     return has && widestVectorsAllowed;
 }
 
-// How a one-colour picture's texels are multiplied before blending: not at all (white), in
-// alpha only (white faded), or in every channel.
-enum class Tint { kNone, kAlpha, kFull };
-
 // What a run of spans blends with, set up once for all of its groups of sixteen.
 struct GroupConstants {
     __m512i alphaBytes;  // 0xFF000000 in each pixel
@@ -277,12 +273,16 @@ void WidestRows::allow(bool allowed) { widestVectorsAllowed = allowed; }
 
 void WidestRows::drawSpans(const RasterSpan* spans, std::size_t spanCount, const Sampler& sampler,
                            std::int64_t stepU, std::int64_t stepV, const Colour& tint) {
-    if (tint.isWhite()) {
-        drawSpansWidest<Tint::kNone>(spans, spanCount, sampler, stepU, stepV, tint);
-    } else if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
-        drawSpansWidest<Tint::kAlpha>(spans, spanCount, sampler, stepU, stepV, tint);
-    } else {
-        drawSpansWidest<Tint::kFull>(spans, spanCount, sampler, stepU, stepV, tint);
+    switch (tintOf(tint)) {
+        case Tint::kNone:
+            drawSpansWidest<Tint::kNone>(spans, spanCount, sampler, stepU, stepV, tint);
+            break;
+        case Tint::kAlpha:
+            drawSpansWidest<Tint::kAlpha>(spans, spanCount, sampler, stepU, stepV, tint);
+            break;
+        case Tint::kFull:
+            drawSpansWidest<Tint::kFull>(spans, spanCount, sampler, stepU, stepV, tint);
+            break;
     }
 }
 #else

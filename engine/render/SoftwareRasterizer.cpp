@@ -461,8 +461,7 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
         edges[i].narrowRows(rows, rowFirst, rowLast, left, right);
     }
 #if defined(HAMCAGE_RASTER_AVX2)
-    if (oneColour && texture &&
-        (raster::WidestRows::available() || raster::WideRows::available())) {
+    if (oneColour && texture && raster::WideRows::available()) {
         // The rows are drawn all with the same set-up; a row whose samples need clamping goes
         // the plain way at once (rows share no pixels, so the order does not matter).
         if (spans_.size() < static_cast<std::size_t>(rows)) {
@@ -494,11 +493,7 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
             span.u = tu;
             span.v = tv;
         }
-        if (raster::WidestRows::available()) {
-            raster::WidestRows::drawSpans(spans, spanCount, sampler, stepU, stepV, colour);
-        } else {
-            raster::WideRows::drawSpans(spans, spanCount, sampler, stepU, stepV, colour);
-        }
+        raster::WideRows::drawSpans(spans, spanCount, sampler, stepU, stepV, colour);
         return true;
     }
 #endif

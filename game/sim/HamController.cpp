@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdlib>
 #include <map>
-#include <optional>
 #include <unordered_map>
 
 #include "engine/base/Clock.h"
@@ -122,30 +121,21 @@ public:
     CatchUpCache(const CatchUpCache&) = delete;
     CatchUpCache& operator=(const CatchUpCache&) = delete;
 
-    // The states of the run on this thread; null outside one.
-    static const HamsterStates* activeStates() { return active_ ? &active_->states_ : nullptr; }
-    // The same, inside a run.
-    static const HamsterStates& runStates() { return active_->states_; }
-    // A mapping's actions are replaced by `actions` (which may be the same).
+    // The run on this thread; null outside one.
+    static CatchUpCache* active() { return active_; }
+    // A mapping's actions are replaced by `actions` (empty when they ended), in the run on this
+    // thread if there is one.
     static void actionsReplaced(const std::vector<int>& before, const std::vector<int>& actions) {
         if (active_) {
             active_->states_.count(before, -1);
             active_->states_.count(actions, 1);
         }
     }
-    // A mapping's actions ended.
-    static void actionsEnded(const std::vector<int>& actions) {
-        if (active_) {
-            active_->states_.count(actions, -1);
-        }
-    }
-    // The row's candidates; outside a run they are made into `scratch`.
-    static const Candidates& candidates(const ActionTableData& row, Candidates& scratch) {
-        if (!active_) {
-            scratch = candidatesOf(row);
-            return scratch;
-        }
-        const auto [found, added] = active_->rows_.try_emplace(&row);
+
+    const HamsterStates& states() const { return states_; }
+    // The row's candidates, made on first use.
+    const Candidates& candidates(const ActionTableData& row) {
+        const auto [found, added] = rows_.try_emplace(&row);
         if (added) {
             found->second = candidatesOf(row);
         }
@@ -218,36 +208,34 @@ struct RunMapping {
 // The mappings of each page, in position order.
 using PageMappings = std::array<std::vector<RunMapping>, UserData::PAGE_COUNT>;
 
-// During a run only: the candidates are the run's.
-const Candidates* candidatesOn(int page, int itemNo, bool isNight) {
+const Candidates* candidatesOn(CatchUpCache& run, int page, int itemNo, bool isNight) {
     if (itemNo <= 0) {
         return nullptr;
     }
     const ActionTableData* row = DataTable::getInstance()->getActionTableData(
         UserData::getInstance()->getFoodItemNo(page), itemNo, isNight);
-    Candidates unused;
-    return row ? &CatchUpCache::candidates(*row, unused) : nullptr;
+    return row ? &run.candidates(*row) : nullptr;
 }
 
-PageMappings mappingsByPage() {
+PageMappings mappingsByPage(CatchUpCache& run) {
     PageMappings pages;
     for (const auto& entry : UserData::getInstance()->objectMappings()) {
         ObjectMappingData* mapping = entry.second.get();
         const int page = pageOfPosition(mapping->positionId);
         if (page >= 0 && page < UserData::PAGE_COUNT) {
             pages[static_cast<size_t>(page)].push_back(
-                RunMapping{mapping, candidatesOn(page, mapping->itemNo, false),
-                           candidatesOn(page, mapping->itemNo, true)});
+                RunMapping{mapping, candidatesOn(run, page, mapping->itemNo, false),
+                           candidatesOn(run, page, mapping->itemNo, true)});
         }
     }
     return pages;
 }
 
-void runLaterStep(const std::string& token, const PageMappings& pages) {
+void runLaterStep(const std::string& token, const PageMappings& pages,
+                  const HamsterStates& hamsters) {
     UserData* user = UserData::getInstance();
     const bool day = token == HamController::DAY_STEP;
     const bool night = token == HamController::NIGHT_STEP;
-    const HamsterStates& hamsters = CatchUpCache::runStates();
     for (int page = 0; page < UserData::PAGE_COUNT; ++page) {
         const int food = user->getFoodStatus(page);
         for (const RunMapping& run : pages[static_cast<size_t>(page)]) {
@@ -329,7 +317,7 @@ std::string HamController::countThresholdTime(std::time_t& now) {
 
 void HamController::createNewThanksHamData(const std::string& steps) {
     CatchUpCache cache;
-    const PageMappings pages = mappingsByPage();
+    const PageMappings pages = mappingsByPage(cache);
     bool firstStep = true;
     for (const std::string& token : splitUtil(steps, ',')) {
         load_progress += 1;
@@ -341,7 +329,7 @@ void HamController::createNewThanksHamData(const std::string& steps) {
             runFirstStep();
             firstStep = false;
         } else {
-            runLaterStep(token, pages);
+            runLaterStep(token, pages, cache.states());
         }
     }
 }
@@ -386,7 +374,7 @@ void HamController::setThanksHamData(ObjectMappingData* mapping) {
                                        false);
         }
     }
-    CatchUpCache::actionsEnded(mapping->actions);
+    CatchUpCache::actionsReplaced(mapping->actions, {});
     mapping->resetActionNo();
 }
 
@@ -402,13 +390,10 @@ std::vector<int> HamController::selectActionNo(int page, int itemNo, bool isNigh
     if (!row) {
         return {0};
     }
-    std::optional<HamsterStates> counted;
-    const HamsterStates* hamsters = CatchUpCache::activeStates();
-    if (!hamsters) {
-        hamsters = &counted.emplace(currentHamsterStates());
+    if (CatchUpCache* run = CatchUpCache::active()) {
+        return chooseActions(run->candidates(*row), run->states());
     }
-    Candidates scratch;
-    return chooseActions(CatchUpCache::candidates(*row, scratch), *hamsters);
+    return chooseActions(candidatesOf(*row), currentHamsterStates());
 }
 
 void HamController::updateObjectMappingData() {

@@ -235,20 +235,32 @@ TEST(SoftwareRasterizerTest, BlendsEveryAlphaByOneFormula) {
     }
 }
 
+// A disc whose alpha falls from opaque to transparent over `edge` texels out to `radius`, with
+// transparent corners, in colours that change from texel to texel (red x * red, green
+// row * green, blue x * row * blue), so that a texel read from the wrong place shows.
+struct SoftDisc {
+    double centreX, centreY, radius, edge;
+    int red, green, blue;
+};
+
+void paintSoftDisc(Picture& picture, const SoftDisc& disc) {
+    for (int row = 0; row < picture.surface->h; ++row) {
+        for (int x = 0; x < picture.surface->w; ++x) {
+            const double distance = std::hypot(x - disc.centreX, row - disc.centreY);
+            const auto alpha = static_cast<std::uint32_t>(
+                std::clamp(255.0 * (disc.radius - distance) / disc.edge, 0.0, 255.0));
+            picture.at(x, row) = (alpha << 24) | (static_cast<std::uint32_t>(x * disc.red) << 16) |
+                                 (static_cast<std::uint32_t>(row * disc.green) << 8) |
+                                 static_cast<std::uint32_t>((x * row * disc.blue) & 0xFF);
+        }
+    }
+}
+
 // Rows drawn eight or sixteen pixels at a time give the pixels the baseline loops give, for
 // pictures turned every way, mirrored, scaled down and up, drawn as they are, faded and tinted.
 TEST(SoftwareRasterizerTest, WideRowsDrawWhatTheBaselineLoopsDraw) {
     Picture texture(23, 19);
-    for (int row = 0; row < 19; ++row) {
-        for (int x = 0; x < 23; ++x) {
-            const double distance = std::hypot(x - 11.0, row - 9.0);
-            const auto alpha =
-                static_cast<std::uint32_t>(std::clamp(255.0 * (10.5 - distance) / 2.5, 0.0, 255.0));
-            texture.at(x, row) = (alpha << 24) | (static_cast<std::uint32_t>(x * 11) << 16) |
-                                 (static_cast<std::uint32_t>(row * 13) << 8) |
-                                 static_cast<std::uint32_t>((x * row * 7) & 0xFF);
-        }
-    }
+    paintSoftDisc(texture, SoftDisc{11.0, 9.0, 10.5, 2.5, 11, 13, 7});
     const auto background = [](Picture& frame) {
         for (int row = 0; row < 64; ++row) {
             for (int x = 0; x < 64; ++x) {
@@ -359,16 +371,7 @@ std::uint64_t hashOf(Picture& picture) {
 // must draw exactly the pixels the first, plain ones drew (whose frame this hash is).
 TEST(SoftwareRasterizerTest, AFrameOfManySpritesKeepsItsPixels) {
     Picture texture(37, 29);
-    for (int row = 0; row < 29; ++row) {
-        for (int x = 0; x < 37; ++x) {
-            const double distance = std::hypot(x - 18.0, row - 14.0);
-            const auto alpha =
-                static_cast<std::uint32_t>(std::clamp(255.0 * (15.5 - distance) / 3.0, 0.0, 255.0));
-            texture.at(x, row) = (alpha << 24) | (static_cast<std::uint32_t>(x * 7) << 16) |
-                                 (static_cast<std::uint32_t>(row * 9) << 8) |
-                                 static_cast<std::uint32_t>((x * row) & 0xFF);
-        }
-    }
+    paintSoftDisc(texture, SoftDisc{18.0, 14.0, 15.5, 3.0, 7, 9, 1});
     Picture frame(203, 157, 0xFF102030u);
     SoftwareRasterizer rasterizer;
     const SDL_Rect clip{3, 2, 190, 150};

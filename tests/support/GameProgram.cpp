@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -51,6 +52,13 @@ std::string makeTempDir(const std::string& name) {
         throw std::runtime_error("cannot make a directory like " + pattern);
     }
     return path.data();
+}
+
+std::string makePlayDir(const std::string& name) {
+    const std::string dir = makeTempDir(name);
+    std::filesystem::create_directories(dir + "/save");
+    std::filesystem::create_directories(dir + "/out");
+    return dir;
 }
 
 }  // namespace GameProgram

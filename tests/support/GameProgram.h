@@ -29,5 +29,8 @@ std::string readFile(const std::string& path);
 
 // A new empty directory /tmp/hamcage-<name>-XXXXXX; throws when none can be made.
 std::string makeTempDir(const std::string& name);
+// The same with the folders a played game uses in it: "save" (its save folder) and "out" (its
+// screenshots and dumps).
+std::string makePlayDir(const std::string& name);
 
 }  // namespace GameProgram

@@ -70,8 +70,7 @@ size_t count(const std::string& text, const std::string& part) {
 class LotteryScriptJavaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = GameProgram::makeTempDir("lottery");
-        fs::create_directories(dir_ + "/save");
+        dir_ = GameProgram::makePlayDir("lottery");
     }
     void TearDown() override { fs::remove_all(dir_); }
 

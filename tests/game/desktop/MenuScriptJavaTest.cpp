@@ -23,8 +23,7 @@ protected:
     static constexpr long kDay = 1500030000;  // 2017-07-14 11:00 UTC, by day
 
     void SetUp() override {
-        dir_ = GameProgram::makeTempDir("menu-script");
-        fs::create_directories(dir_ + "/save");
+        dir_ = GameProgram::makePlayDir("menu-script");
     }
     void TearDown() override { fs::remove_all(dir_); }
 

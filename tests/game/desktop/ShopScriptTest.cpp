@@ -52,8 +52,7 @@ quit
 class ShopScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = GameProgram::makeTempDir("shop");
-        fs::create_directories(dir_ + "/save");
+        dir_ = GameProgram::makePlayDir("shop");
     }
     void TearDown() override { fs::remove_all(dir_); }
 

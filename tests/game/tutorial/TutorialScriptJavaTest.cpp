@@ -43,9 +43,7 @@ protected:
     static constexpr long kStart = 1500030000;  // 11:00 UTC, by day
 
     void SetUp() override {
-        dir_ = GameProgram::makeTempDir("tutorial-script");
-        fs::create_directories(dir_ + "/save");
-        fs::create_directories(dir_ + "/out");
+        dir_ = GameProgram::makePlayDir("tutorial-script");
     }
     void TearDown() override { fs::remove_all(dir_); }
 

@@ -24,10 +24,8 @@ protected:
     static constexpr int kSeedPhotos = 48;
 
     void SetUp() override {
-        dir_ = GameProgram::makeTempDir("camera-script");
+        dir_ = GameProgram::makePlayDir("camera-script");
         save_ = dir_ + "/save";
-        fs::create_directories(save_);
-        fs::create_directories(dir_ + "/out");
     }
     void TearDown() override { fs::remove_all(dir_); }
 

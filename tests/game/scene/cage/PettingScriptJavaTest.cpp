@@ -19,9 +19,7 @@ protected:
     static constexpr long kNow = 1500030005;  // the save's last visit was 5 s earlier
 
     void SetUp() override {
-        dir_ = GameProgram::makeTempDir("petting-script");
-        fs::create_directories(dir_ + "/save");
-        fs::create_directories(dir_ + "/out");
+        dir_ = GameProgram::makePlayDir("petting-script");
     }
     void TearDown() override { fs::remove_all(dir_); }
 

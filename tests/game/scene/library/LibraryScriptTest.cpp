@@ -20,9 +20,7 @@ protected:
     static constexpr long kStart = 1500030000;  // 11:00 UTC, by day
 
     static void SetUpTestSuite() {
-        dir_ = GameProgram::makeTempDir("library-script");
-        fs::create_directories(dir_ + "/save");
-        fs::create_directories(dir_ + "/out");
+        dir_ = GameProgram::makePlayDir("library-script");
         const std::string sources = std::string(HAMCAGE_TEST_SOURCE_DIR) + "/game/scene/library/";
         ASSERT_EQ(run("save import --save-dir " + dir_ + "/save " + sources +
                       "saves/three_hamsters.json"),

@@ -265,6 +265,13 @@ void fillRow(std::uint32_t* dst, int count, const Colour& colour) {
     }
 }
 
+// The pixels of one row of a polygon.
+struct RowPixels {
+    std::uint32_t* dst;
+    int count;
+    double cx, cy;  // the centre of the first
+};
+
 std::uint32_t toChannel(double value) {
     return value <= 0.0 ? 0u : (value >= 255.0 ? 255u : static_cast<std::uint32_t>(value + 0.5));
 }
@@ -460,6 +467,20 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
         edges[i].startAt(top);
         edges[i].narrowRows(rows, rowFirst, rowLast, left, right);
     }
+    // Row `row`'s pixels inside: where they start in the frame, how many (0: none), and the
+    // centre of the first.
+    const auto rowPixels = [&](int row) {
+        RowPixels pixels{nullptr, 0, 0.0, 0.0};
+        const int first = rowFirst[row - top];
+        const int last = rowLast[row - top];
+        if (first <= last) {
+            pixels.dst = reinterpret_cast<std::uint32_t*>(frame + row * target_->pitch) + first;
+            pixels.count = last - first + 1;
+            pixels.cx = first + 0.5;
+            pixels.cy = row + 0.5;
+        }
+        return pixels;
+    };
 #if defined(HAMCAGE_RASTER_AVX2)
     if (oneColour && texture && raster::WideRows::available()) {
         // The rows are drawn all with the same set-up; a row whose samples need clamping goes
@@ -470,15 +491,10 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
         RasterSpan* const spans = spans_.data();
         std::size_t spanCount = 0;
         for (int row = top; row <= bottom; ++row) {
-            const int first = rowFirst[row - top];
-            const int last = rowLast[row - top];
-            if (first > last) {
+            const auto [dst, count, cx, cy] = rowPixels(row);
+            if (count == 0) {
                 continue;
             }
-            auto* dst = reinterpret_cast<std::uint32_t*>(frame + row * target_->pitch) + first;
-            const int count = last - first + 1;
-            const double cx = first + 0.5;
-            const double cy = row + 0.5;
             const std::int64_t tu = floorToInteger(sampler.u.at(cx, cy) * kTexelOne);
             const std::int64_t tv = floorToInteger(sampler.v.at(cx, cy) * kTexelOne);
             if (!sampler.isInside(tu, tv) ||
@@ -498,16 +514,11 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
     }
 #endif
     for (int row = top; row <= bottom; ++row) {
-        const int first = rowFirst[row - top];
-        const int last = rowLast[row - top];
-        if (first > last) {
+        const auto [dst, count, cx, cy] = rowPixels(row);
+        if (count == 0) {
             continue;
         }
-        auto* dst = reinterpret_cast<std::uint32_t*>(frame + row * target_->pitch) + first;
-        const int count = last - first + 1;
         prefetchRow(reinterpret_cast<const std::uint8_t*>(dst) + target_->pitch, count);
-        const double cx = first + 0.5;
-        const double cy = row + 0.5;
         if (!oneColour) {
             for (int i = 0; i < count; ++i) {
                 const double px = cx + i;

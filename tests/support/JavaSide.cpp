@@ -21,6 +21,11 @@ bool JavaSide::start() {
         settings.classPath = HAMCAGE_DEFAULT_JAVA_CLASS_PATH;
         return JavaPlatform::start(settings) && JavaPlatform::hasDesktopSide();
     }();
+    if (running) {
+        // Started once for the process; its answers come through the current director's frames,
+        // which an earlier test's start did not poll.
+        JavaPlatform::schedulePolling();
+    }
     return running;
 }
 

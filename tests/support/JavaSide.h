@@ -14,7 +14,8 @@ public:
         std::string args;
     };
 
-    // Starts the VM on first use; false when no Java VM can be found on this machine.
+    // Starts the VM on first use, and has the current director's frames deliver its answers;
+    // false when no Java VM can be found on this machine.
     static bool start();
     static std::string skipMessage();
     // The calls the Java side recorded in `directory`, oldest first.

@@ -27,7 +27,6 @@ void PlatformFixture::SetUp() {
     javaAvailable_ = JavaSide::start();
     if (javaAvailable_) {
         JavaPlatform::configureDesktop(writableDir(), false);
-        JavaPlatform::schedulePolling();
     }
 }
 

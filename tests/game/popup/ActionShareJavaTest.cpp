@@ -26,7 +26,6 @@ protected:
         javaAvailable_ = JavaSide::start();
         if (javaAvailable_) {
             JavaPlatform::configureDesktop(writableDir(), false);
-            JavaPlatform::schedulePolling();
             // The game's standing observer, made at start-up, pays the Twitter bonus.
             NativeReceiver::getInstance();
         }

@@ -179,9 +179,6 @@ TEST_F(PresentBoxJavaTest, TheBoxComesAtItsCountAndItsMovieAnswerPaysThePresent)
     if (!JavaSide::start()) {
         GTEST_SKIP() << JavaSide::skipMessage();
     }
-    // Answers are delivered by this director's frames (a Java side started by an earlier test in
-    // the same process polled another's).
-    JavaPlatform::schedulePolling();
     JavaPlatform::configureDesktop(writableDir(), false);
     useConfig(R"({"present_box": {"is_enable": true, "cage_show_count_for_show": 1,
                   "show_count_on_1day": 0,

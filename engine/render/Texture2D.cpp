@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/base/Log.h"
+#include "engine/render/PngDecoder.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,22 @@ SDL_Surface* toPixelFormat(SDL_Surface* surface) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0);
     SDL_FreeSurface(surface);
     return converted;
+}
+
+// A picture file's pixels in the textures' layout: the PNGs the game ships by the fast decoder,
+// anything else by SDL_image. Null with the reason in SDL's error.
+SDL_Surface* decodePicture(const std::string& fullPath) {
+    SDL_Surface* surface = nullptr;
+    switch (PngDecoder::decodeFile(fullPath, &surface)) {
+    case PngDecoder::Result::Decoded:
+        return surface;
+    case PngDecoder::Result::Damaged:
+        return nullptr;
+    case PngDecoder::Result::NotHandled:
+        break;
+    }
+    surface = IMG_Load(fullPath.c_str());
+    return surface ? toPixelFormat(surface) : nullptr;
 }
 
 // Pictures are sampled at the nearest pixel everywhere, so hardware and software renderers
@@ -57,8 +74,7 @@ RefPtr<Texture2D> Texture2D::createWithImageFile(const std::string& fullPath) {
 }
 
 SDL_Surface* Texture2D::decodeImageFile(const std::string& fullPath) {
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
-    return surface ? toPixelFormat(surface) : nullptr;
+    return decodePicture(fullPath);
 }
 
 RefPtr<Texture2D> Texture2D::createWithDecodedFile(SDL_Surface* decoded,
@@ -115,8 +131,7 @@ SDL_Surface* Texture2D::loadSurface() const {
     if (path_.empty()) {
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(path_.c_str());
-    return surface ? toPixelFormat(surface) : nullptr;
+    return decodePicture(path_);
 }
 
 SDL_Texture* Texture2D::deviceTexture(SDL_Renderer* renderer) {

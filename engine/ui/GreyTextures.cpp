@@ -1,7 +1,6 @@
 #include "engine/ui/GreyTextures.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/base/Log.h"
 
@@ -45,12 +44,7 @@ RefPtr<Texture2D> GreyTextures::greyOf(Texture2D* texture) {
         entries_[texture] = Entry{texture, nullptr};
         return nullptr;
     }
-    SDL_Surface* loaded = IMG_Load(texture->getPath().c_str());
-    SDL_Surface* surface =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) {
-        SDL_FreeSurface(loaded);
-    }
+    SDL_Surface* surface = Texture2D::decodeImageFile(texture->getPath());
     if (!surface) {
         log("GreyTextures: cannot read %s again to grey it: %s", texture->getPath().c_str(),
             SDL_GetError());

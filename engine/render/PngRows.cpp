@@ -1,0 +1,257 @@
+#include "engine/render/PngRows.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+std::atomic<bool> g_useVectors{true};
+
+bool vectorsInUse() {
+#if defined(__SSE2__)
+    return g_useVectors.load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
+}
+
+// The filters as PNG numbers them.
+enum Filter : std::uint8_t { kNone = 0, kSub = 1, kUp = 2, kAverage = 3, kPaeth = 4 };
+
+std::uint8_t paethPredictor(std::uint8_t left, std::uint8_t up, std::uint8_t upLeft) {
+    const int toLeft = std::abs(int{up} - int{upLeft});
+    const int toUp = std::abs(int{left} - int{upLeft});
+    const int toUpLeft = std::abs(int{left} + int{up} - 2 * int{upLeft});
+    if (toLeft <= toUp && toLeft <= toUpLeft) {
+        return left;
+    }
+    return toUp <= toUpLeft ? up : upLeft;
+}
+
+std::uint8_t sum(std::uint8_t a, int b) { return static_cast<std::uint8_t>(a + b); }
+
+// The portable loops; those given `from` start at that byte (the vector ones leave the rest to
+// them).
+void subFrom(std::size_t from, const std::uint8_t* filtered, std::uint8_t* row, std::size_t bytes,
+             int channels) {
+    for (std::size_t i = from; i < bytes; ++i) {
+        row[i] = sum(filtered[i], i >= static_cast<std::size_t>(channels) ? row[i - channels] : 0);
+    }
+}
+
+void upFrom(std::size_t from, const std::uint8_t* filtered, const std::uint8_t* above,
+            std::uint8_t* row, std::size_t bytes) {
+    for (std::size_t i = from; i < bytes; ++i) {
+        row[i] = sum(filtered[i], above[i]);
+    }
+}
+
+void average(const std::uint8_t* filtered, const std::uint8_t* above, std::uint8_t* row,
+             std::size_t bytes, int channels) {
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const int left = i >= static_cast<std::size_t>(channels) ? row[i - channels] : 0;
+        row[i] = sum(filtered[i], (left + above[i]) >> 1);
+    }
+}
+
+void paeth(const std::uint8_t* filtered, const std::uint8_t* above, std::uint8_t* row,
+           std::size_t bytes, int channels) {
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const bool first = i < static_cast<std::size_t>(channels);
+        row[i] = sum(
+            filtered[i],
+            first ? above[i] : paethPredictor(row[i - channels], above[i], above[i - channels]));
+    }
+}
+
+void argbFrom(std::size_t from, const std::uint8_t* row, std::uint32_t* pixels, std::size_t width,
+              int channels) {
+    for (std::size_t x = from; x < width; ++x) {
+        const std::uint8_t* p = row + x * channels;
+        const std::uint32_t alpha = channels == 4 ? p[3] : 0xFFu;
+        pixels[x] = (alpha << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) |
+                    std::uint32_t{p[2]};
+    }
+}
+
+#if defined(__SSE2__)
+
+__m128i load16(const std::uint8_t* bytes) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+}
+
+void store16(std::uint8_t* bytes, __m128i value) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), value);
+}
+
+// One pixel's channels in 16-bit lanes.
+template <int kChannels>
+__m128i loadPixel(const std::uint8_t* bytes) {
+    std::uint32_t value = 0;
+    if constexpr (kChannels == 4) {
+        std::memcpy(&value, bytes, 4);
+    } else {
+        // Put together in a register: three bytes copied into memory and read back as four
+        // would stall the load.
+        value = std::uint32_t{bytes[0]} | (std::uint32_t{bytes[1]} << 8) |
+                (std::uint32_t{bytes[2]} << 16);
+    }
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(value)), _mm_setzero_si128());
+}
+
+template <int kChannels>
+void storePixel(std::uint8_t* bytes, __m128i lanes) {
+    const auto value =
+        static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
+    for (int channel = 0; channel < kChannels; ++channel) {
+        bytes[channel] = static_cast<std::uint8_t>(value >> (8 * channel));
+    }
+}
+
+__m128i absolute16(__m128i value) {
+    return _mm_max_epi16(value, _mm_sub_epi16(_mm_setzero_si128(), value));
+}
+
+// Sixteen bytes at a time; returns where the portable loop goes on.
+std::size_t upVector(const std::uint8_t* filtered, const std::uint8_t* above, std::uint8_t* row,
+                     std::size_t bytes) {
+    std::size_t i = 0;
+    for (; i + 16 <= bytes; i += 16) {
+        store16(row + i, _mm_add_epi8(load16(filtered + i), load16(above + i)));
+    }
+    return i;
+}
+
+// Four RGBA pixels at a time: each pixel adds the sum of those before it in the group (two
+// shifted additions), then the group's left neighbour, the previous group's last pixel.
+std::size_t subVectorRgba(const std::uint8_t* filtered, std::uint8_t* row, std::size_t bytes) {
+    __m128i left = _mm_setzero_si128();
+    std::size_t i = 0;
+    for (; i + 16 <= bytes; i += 16) {
+        __m128i value = load16(filtered + i);
+        value = _mm_add_epi8(value, _mm_slli_si128(value, 4));
+        value = _mm_add_epi8(value, _mm_slli_si128(value, 8));
+        value = _mm_add_epi8(value, left);
+        store16(row + i, value);
+        left = _mm_shuffle_epi32(value, _MM_SHUFFLE(3, 3, 3, 3));
+    }
+    return i;
+}
+
+// A pixel at a time, its channels side by side in 16-bit lanes.
+template <int kChannels>
+void paethVector(const std::uint8_t* filtered, const std::uint8_t* above, std::uint8_t* row,
+                 std::size_t bytes) {
+    const __m128i low = _mm_set1_epi16(0xFF);
+    __m128i left = _mm_setzero_si128();
+    __m128i upLeft = _mm_setzero_si128();  // zeros at the row's start give the up predictor
+    for (std::size_t i = 0; i < bytes; i += kChannels) {
+        const __m128i up = loadPixel<kChannels>(above + i);
+        const __m128i upFromUpLeft = _mm_sub_epi16(up, upLeft);
+        const __m128i leftFromUpLeft = _mm_sub_epi16(left, upLeft);
+        const __m128i toLeft = absolute16(upFromUpLeft);
+        const __m128i toUp = absolute16(leftFromUpLeft);
+        const __m128i toUpLeft = absolute16(_mm_add_epi16(upFromUpLeft, leftFromUpLeft));
+        const __m128i notLeft =
+            _mm_or_si128(_mm_cmpgt_epi16(toLeft, toUp), _mm_cmpgt_epi16(toLeft, toUpLeft));
+        const __m128i notUp = _mm_cmpgt_epi16(toUp, toUpLeft);
+        const __m128i upOrUpLeft =
+            _mm_or_si128(_mm_and_si128(notUp, upLeft), _mm_andnot_si128(notUp, up));
+        const __m128i predicted =
+            _mm_or_si128(_mm_and_si128(notLeft, upOrUpLeft), _mm_andnot_si128(notLeft, left));
+        const __m128i value =
+            _mm_and_si128(_mm_add_epi16(loadPixel<kChannels>(filtered + i), predicted), low);
+        storePixel<kChannels>(row + i, value);
+        left = value;
+        upLeft = up;
+    }
+}
+
+// Four RGBA pixels at a time: the red and blue bytes change places.
+std::size_t argbVectorRgba(const std::uint8_t* row, std::uint32_t* pixels, std::size_t width) {
+    const __m128i alphaGreen = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
+    const __m128i low = _mm_set1_epi32(0xFF);
+    const __m128i third = _mm_set1_epi32(0xFF0000);
+    std::size_t x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i rgba = load16(row + x * 4);
+        const __m128i argb =
+            _mm_or_si128(_mm_and_si128(rgba, alphaGreen),
+                         _mm_or_si128(_mm_and_si128(_mm_srli_epi32(rgba, 16), low),
+                                      _mm_and_si128(_mm_slli_epi32(rgba, 16), third)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), argb);
+    }
+    return x;
+}
+
+#endif
+
+}  // namespace
+
+void PngRows::useVectors(bool use) { g_useVectors.store(use, std::memory_order_relaxed); }
+
+bool PngRows::unfilter(std::uint8_t filter, const std::uint8_t* filtered, const std::uint8_t* above,
+                       std::uint8_t* row, std::size_t bytes) const {
+    [[maybe_unused]] const bool vectors = vectorsInUse();
+    switch (filter) {
+        case kNone:
+            std::memcpy(row, filtered, bytes);
+            return true;
+        case kSub: {
+            std::size_t from = 0;
+#if defined(__SSE2__)
+            if (vectors && channels_ == 4) {
+                from = subVectorRgba(filtered, row, bytes);
+            }
+#endif
+            subFrom(from, filtered, row, bytes, channels_);
+            return true;
+        }
+        case kUp: {
+            std::size_t from = 0;
+#if defined(__SSE2__)
+            if (vectors) {
+                from = upVector(filtered, above, row, bytes);
+            }
+#endif
+            upFrom(from, filtered, above, row, bytes);
+            return true;
+        }
+        case kAverage:
+            average(filtered, above, row, bytes, channels_);
+            return true;
+        case kPaeth:
+#if defined(__SSE2__)
+            if (vectors) {
+                if (channels_ == 4) {
+                    paethVector<4>(filtered, above, row, bytes);
+                } else {
+                    paethVector<3>(filtered, above, row, bytes);
+                }
+                return true;
+            }
+#endif
+            paeth(filtered, above, row, bytes, channels_);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PngRows::toArgb(const std::uint8_t* row, std::uint32_t* pixels, std::size_t width) const {
+    std::size_t from = 0;
+#if defined(__SSE2__)
+    if (vectorsInUse() && channels_ == 4) {
+        from = argbVectorRgba(row, pixels, width);
+    }
+#endif
+    argbFrom(from, row, pixels, width, channels_);
+}
+
+}  // namespace engine

@@ -19,6 +19,9 @@ constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '
 constexpr std::uint32_t kMaxSide = 1u << 16;
 constexpr std::uint64_t kMaxPixels = 1ull << 28;
 
+// Deflate writes at most 258 bytes for two bits of its stream.
+constexpr std::size_t kMaxInflation = 1032;
+
 constexpr std::uint8_t kColourRgb = 2;
 constexpr std::uint8_t kColourRgba = 6;
 
@@ -151,6 +154,10 @@ PngDecoder::Result decodePixels(const Chunks& chunks, SDL_Surface** surface) {
     const std::size_t pixelBytes = std::size_t{header.width} * header.height * 4;
     const std::size_t filteredBytes =
         std::size_t{header.height} * (std::size_t{header.width} * header.channels + 1);
+    if (filteredBytes > chunks.compressed.size() * kMaxInflation + 1024) {
+        // Refused before anything is allocated: a small file cannot claim a huge picture.
+        return damaged("its pixel data is too short for its size");
+    }
     const std::size_t bufferBytes = std::max(pixelBytes, filteredBytes);
     // The surface's own pixel memory; SDL frees it with the surface.
     auto* buffer = static_cast<std::uint8_t*>(SDL_malloc(bufferBytes));

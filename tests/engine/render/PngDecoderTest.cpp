@@ -214,6 +214,10 @@ TEST(PngDecoderTest, ADamagedPictureIsRefusedWithTheReason) {
     unknownFilter.filteredRows[0] = 5;
     PngParts short_ = parts;
     short_.filteredRows.resize(short_.filteredRows.size() - 1);
+    PngParts huge;  // a few hundred bytes claiming a picture of a gigabyte
+    huge.width = 16384;
+    huge.height = 16384;
+    huge.filteredRows = Bytes(64 * 1024, 0);
     struct Case {
         const char* name;
         Bytes file;
@@ -224,6 +228,7 @@ TEST(PngDecoderTest, ADamagedPictureIsRefusedWithTheReason) {
         {"a byte changed", flipped, "checksum"},
         {"an unknown filter", pngFile(unknownFilter), "unknown filter"},
         {"a pixel missing", pngFile(short_), "does not inflate"},
+        {"a huge size for its data", pngFile(huge), "too short for its size"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,10 +5,11 @@
 // its design asks for: the splash's delay, the two fades, and the loading bar's fill (at most
 // five points a frame), during which the loading worker's designed pause runs. The time
 // reported is the start's own work, with exactly the designed waits taken out: the processor
-// time of the frame loop over every frame (its waits for the next frame's time are not work)
-// plus that of the loading worker (its designed pause is not work either). "overrun_ms" is the
-// part the player waits beyond the designed frames: each frame's work beyond its 1/60 s, and
-// any frame more than the design asks for (a catch-up longer than the pause shows as such).
+// time of the app's launch and of the frame loop over every frame (its waits for the next
+// frame's time are not work) plus that of the loading worker (its designed pause is not work
+// either). "overrun_ms" is the part the player waits beyond the designed frames: the launch,
+// each frame's work beyond its 1/60 s, and any frame more than the design asks for (a catch-up
+// longer than the pause shows as such).
 #include <benchmark/benchmark.h>
 #include <pthread.h>
 #include <sys/wait.h>
@@ -184,8 +185,8 @@ int startTimedWorker(void* (*body)(void*), void* argument) {
 
 struct StartRun {
     double seconds = 0.0;
-    double overrun = 0.0;  // the frames' work beyond their interval
-    double work = 0.0;     // the frames' whole work
+    double overrun = 0.0;  // the launch, and the frames' work beyond their interval
+    double work = 0.0;     // the launch's and the frames' whole work
     double workerWork = 0.0;
     long frames = 0;
     long barFrames = 0;  // frames from the first poll of the worker until the bar is full
@@ -210,7 +211,11 @@ StartRun startToCage() {
         FrameStepper stepper(nullptr);
         AppDelegate app;
         app.setRandomSeed(7);
+        // The launch comes before the first frame: all of it is work, none of it designed.
+        const double launchStart = threadSeconds();
         app.applicationDidFinishLaunching();
+        run.work = threadSeconds() - launchStart;
+        run.overrun = run.work;
         bool barFull = false;
         const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(AppKeys::kFrameInterval));

@@ -286,6 +286,7 @@ void reportStart(benchmark::State& state, void (*prepare)()) {
     }
     const long extraFrames = std::max(0L, last.frames - designedFrames());
     state.counters["overrun_ms"] = (last.overrun + extraFrames * AppKeys::kFrameInterval) * 1000.0;
+    state.counters["main_ms"] = last.work * 1000.0;
     state.counters["worker_ms"] = last.workerWork * 1000.0;
     state.counters["wall_ms"] = last.seconds * 1000.0;
     state.counters["frames"] = static_cast<double>(last.frames);

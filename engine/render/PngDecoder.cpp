@@ -220,4 +220,23 @@ PngDecoder::Result PngDecoder::decodeFile(const std::string& fullPath, SDL_Surfa
     return decode(bytes.data(), bytes.size(), surface);
 }
 
+bool PngDecoder::pictureSize(const std::string& fullPath, int* width, int* height) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fullPath.c_str(), "rb"),
+                                                         &std::fclose);
+    // The signature, then the header chunk's length and name, its width and its height.
+    std::uint8_t start[24];
+    if (!file || std::fread(start, 1, sizeof start, file.get()) != sizeof start ||
+        std::memcmp(start, kSignature, sizeof kSignature) != 0 || !isType(start + 12, "IHDR")) {
+        return false;
+    }
+    const std::uint32_t wide = bigEndian32(start + 16);
+    const std::uint32_t high = bigEndian32(start + 20);
+    if (wide == 0 || high == 0 || wide > kMaxSide || high > kMaxSide) {
+        return false;
+    }
+    *width = static_cast<int>(wide);
+    *height = static_cast<int>(high);
+    return true;
+}
+
 }  // namespace engine

@@ -26,6 +26,9 @@ public:
     static Result decode(const std::uint8_t* bytes, std::size_t size, SDL_Surface** surface);
     // The same for a file; NotHandled when it cannot be read.
     static Result decodeFile(const std::string& fullPath, SDL_Surface** surface);
+    // The width and height a PNG file's header gives (of any kind of PNG), without reading its
+    // pixels; false when the file cannot be read or does not start as a PNG.
+    static bool pictureSize(const std::string& fullPath, int* width, int* height);
 };
 
 }  // namespace engine

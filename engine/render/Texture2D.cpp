@@ -35,12 +35,12 @@ SDL_Surface* toPixelFormat(SDL_Surface* surface) {
 SDL_Surface* decodePicture(const std::string& fullPath) {
     SDL_Surface* surface = nullptr;
     switch (PngDecoder::decodeFile(fullPath, &surface)) {
-    case PngDecoder::Result::Decoded:
-        return surface;
-    case PngDecoder::Result::Damaged:
-        return nullptr;
-    case PngDecoder::Result::NotHandled:
-        break;
+        case PngDecoder::Result::Decoded:
+            return surface;
+        case PngDecoder::Result::Damaged:
+            return nullptr;
+        case PngDecoder::Result::NotHandled:
+            break;
     }
     surface = IMG_Load(fullPath.c_str());
     return surface ? toPixelFormat(surface) : nullptr;
@@ -75,6 +75,18 @@ RefPtr<Texture2D> Texture2D::createWithImageFile(const std::string& fullPath) {
 
 SDL_Surface* Texture2D::decodeImageFile(const std::string& fullPath) {
     return decodePicture(fullPath);
+}
+
+RefPtr<Texture2D> Texture2D::createReadWhenDrawn(const std::string& fullPath) {
+    int width = 0;
+    int height = 0;
+    if (!PngDecoder::pictureSize(fullPath, &width, &height)) {
+        SDL_SetError("%s does not start as a PNG picture", fullPath.c_str());
+        return nullptr;
+    }
+    RefPtr<Texture2D> texture(new Texture2D(width, height));
+    texture->path_ = fullPath;
+    return texture;
 }
 
 RefPtr<Texture2D> Texture2D::createWithDecodedFile(SDL_Surface* decoded,

@@ -27,6 +27,9 @@ public:
     // The pixels of a picture file in the layout textures keep, for createWithDecodedFile; null
     // as createWithImageFile. Safe on any thread (making textures is not).
     static SDL_Surface* decodeImageFile(const std::string& fullPath);
+    // A picture file whose pixels are read only when something first draws it (or asks for
+    // them); its size comes from the file's header at once. Null when that cannot be read.
+    static RefPtr<Texture2D> createReadWhenDrawn(const std::string& fullPath);
     // The texture of a surface decodeImageFile gave for `fullPath` (it takes the surface).
     static RefPtr<Texture2D> createWithDecodedFile(SDL_Surface* decoded,
                                                    const std::string& fullPath);

@@ -14,6 +14,15 @@ TextureCache* TextureCache::getInstance() {
 }
 
 RefPtr<Texture2D> TextureCache::addImage(const std::string& file) {
+    return findOrMake(file, &TextureCache::readNow);
+}
+
+RefPtr<Texture2D> TextureCache::addImageReadWhenDrawn(const std::string& file) {
+    return findOrMake(file, &TextureCache::readWhenDrawn);
+}
+
+RefPtr<Texture2D> TextureCache::findOrMake(
+    const std::string& file, RefPtr<Texture2D> (TextureCache::*make)(const std::string&)) {
     // An absolute name is its own key: no file lookup for pictures already read.
     if (!file.empty() && file.front() == '/') {
         auto found = textures_.find(file);
@@ -30,9 +39,7 @@ RefPtr<Texture2D> TextureCache::addImage(const std::string& file) {
     if (found != textures_.end()) {
         return found->second;
     }
-    SDL_Surface* decoded = takeDecodedAhead(fullPath);
-    RefPtr<Texture2D> texture = decoded ? Texture2D::createWithDecodedFile(decoded, fullPath)
-                                        : Texture2D::createWithImageFile(fullPath);
+    RefPtr<Texture2D> texture = (this->*make)(fullPath);
     if (!texture) {
         log("TextureCache: the picture %s cannot be read: %s", fullPath.c_str(), SDL_GetError());
         return nullptr;
@@ -40,6 +47,18 @@ RefPtr<Texture2D> TextureCache::addImage(const std::string& file) {
     textures_.emplace(fullPath, texture);
     requestedNames_.emplace(fullPath, file);
     return texture;
+}
+
+RefPtr<Texture2D> TextureCache::readNow(const std::string& fullPath) {
+    SDL_Surface* decoded = takeDecodedAhead(fullPath);
+    return decoded ? Texture2D::createWithDecodedFile(decoded, fullPath)
+                   : Texture2D::createWithImageFile(fullPath);
+}
+
+RefPtr<Texture2D> TextureCache::readWhenDrawn(const std::string& fullPath) {
+    SDL_Surface* decoded = takeDecodedAhead(fullPath);
+    return decoded ? Texture2D::createWithDecodedFile(decoded, fullPath)
+                   : Texture2D::createReadWhenDrawn(fullPath);
 }
 
 void TextureCache::decodeAhead(const std::vector<std::string>& fullPaths) {

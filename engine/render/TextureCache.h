@@ -20,6 +20,9 @@ public:
     // The picture of `file`, read on first use; null, with one log line naming the file, when
     // it is found nowhere or cannot be read.
     RefPtr<Texture2D> addImage(const std::string& file);
+    // The same, except that a picture not read yet is read only when first drawn: for one that
+    // starts hidden and may never be shown. Null, with the log line, as addImage.
+    RefPtr<Texture2D> addImageReadWhenDrawn(const std::string& file);
     // Null when the picture was never read (or was removed).
     Texture2D* getTextureForKey(const std::string& fullPath) const;
     // A frame showing the whole picture of `file`, named by its full path; null as addImage.
@@ -47,6 +50,12 @@ public:
 private:
     TextureCache() = default;
 
+    // The cached picture of `file`, else one `make` makes from its full path (and the cache
+    // keeps); null with a log line when it is not found or cannot be made.
+    RefPtr<Texture2D> findOrMake(const std::string& file,
+                                 RefPtr<Texture2D> (TextureCache::*make)(const std::string&));
+    RefPtr<Texture2D> readNow(const std::string& fullPath);
+    RefPtr<Texture2D> readWhenDrawn(const std::string& fullPath);
     // The surface decoded ahead for `fullPath`, taken out; null when there is none.
     SDL_Surface* takeDecodedAhead(const std::string& fullPath);
 

@@ -9,6 +9,7 @@
 #include "engine/base/Rect.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/NotificationCenter.h"
@@ -152,14 +153,26 @@ void MainScene::observeWindowNotifications() {
 // --- Background and night --------------------------------------------------------------------
 
 std::vector<std::string> MainScene::openingPictures(bool isNight) {
-    std::vector<std::string> pictures = {
-        getFilePath(formatString(kBackgroundFormat, kDayPicture)),
-        getFilePath(formatString(kBackgroundFormat, kNightPicture)),
-        getFilePath(formatString(kCageFormat, isNight ? kNightPicture : kDayPicture))};
+    const int timeOfDay = isNight ? kNightPicture : kDayPicture;
+    std::vector<std::string> pictures = {getFilePath(formatString(kBackgroundFormat, timeOfDay)),
+                                         getFilePath(formatString(kCageFormat, timeOfDay))};
     if (isNight) {
         pictures.push_back(getFilePath(kNightLight));
     }
     return pictures;
+}
+
+engine::RefPtr<engine::Sprite> MainScene::backgroundSprite(int picture, bool shown) {
+    // The one hidden at the start is read only when the time of day first shows it.
+    const std::string file = getFilePath(formatString(kBackgroundFormat, picture));
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::createWithTexture(
+        shown ? cache->addImage(file) : cache->addImageReadWhenDrawn(file));
+    if (sprite) {
+        sprite->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
+        sprite->setPosition(engine::Vec2::ZERO);
+    }
+    return sprite;
 }
 
 void MainScene::createBackground(const engine::Vec2& cagePosition) {
@@ -169,10 +182,9 @@ void MainScene::createBackground(const engine::Vec2& cagePosition) {
     cageLayer->setPosition(cagePosition);
     addChild(cageLayer, kCageLayerZ, kCageLayerTag);
 
-    engine::RefPtr<engine::Sprite> day =
-        ScreenLayers::bottomLeftSprite(formatString(kBackgroundFormat, kDayPicture));
-    engine::RefPtr<engine::Sprite> night =
-        ScreenLayers::bottomLeftSprite(formatString(kBackgroundFormat, kNightPicture));
+    const bool isNight = UserData::getInstance()->isNight();
+    engine::RefPtr<engine::Sprite> day = backgroundSprite(kDayPicture, !isNight);
+    engine::RefPtr<engine::Sprite> night = backgroundSprite(kNightPicture, isNight);
     if (day) {
         backgroundSize_ = day->getContentSize();
         cageLayer->addChild(day, kBackgroundZ, kDayBackgroundTag);
@@ -184,7 +196,6 @@ void MainScene::createBackground(const engine::Vec2& cagePosition) {
         cageLayer->addChild(night, kBackgroundZ, kNightBackgroundTag);
     }
 
-    const bool isNight = UserData::getInstance()->isNight();
     if (isNight) {
         showNightFilter();
     } else {

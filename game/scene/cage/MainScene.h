@@ -45,7 +45,8 @@ public:
                                                      bool showCageFull);
     static engine::RefPtr<engine::Scene> createScene(bool cameraMode, bool showCageFull);
     // The pictures the cage opens with by day or by night that take longest to read (three
-    // pages wide), named as the cage asks for them.
+    // pages wide), named as the cage asks for them; the other time's background is read only
+    // when it is first shown.
     static std::vector<std::string> openingPictures(bool isNight);
     static engine::RefPtr<MainScene> create(bool cameraMode, const engine::Vec2& cagePosition,
                                             bool showCageFull);
@@ -128,6 +129,8 @@ protected:
 private:
     void readSettings();
     void createBackground(const engine::Vec2& cagePosition);
+    // The background picture of a time of day, at the cage layer's bottom left.
+    static engine::RefPtr<engine::Sprite> backgroundSprite(int picture, bool shown);
     void createObject();
     void loadObjectAndHamster();
     void createMenu();

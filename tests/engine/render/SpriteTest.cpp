@@ -277,6 +277,28 @@ TEST_F(SpriteTest, APictureDecodedAheadOnAnotherThreadIsTheOneFirstAskedFor) {
     EXPECT_TRUE(logLines().empty()) << logLines().front();
 }
 
+TEST_F(SpriteTest, APictureReadWhenDrawnHasItsSizeAtOnceAndItsPixelsFromTheFirstDraw) {
+    TextureCache* cache = TextureCache::getInstance();
+    const std::string file = solid("later.png", 12, 6, kRed);
+    RefPtr<Texture2D> texture = cache->addImageReadWhenDrawn(file);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->getContentSize(), Size(12, 6));
+    // Changed after the texture was made: what is drawn is what the file holds then.
+    solid("later.png", 12, 6, kBlue);
+    RefPtr<Sprite> sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(100, 100);
+    scene()->addChild(sprite);
+    EXPECT_EQ(at(drawFrame(), 100, 100), kBlue);
+    // Asked for again, by either call, it is the same picture.
+    EXPECT_EQ(cache->addImage(file), texture);
+    EXPECT_EQ(cache->addImageReadWhenDrawn(file), texture);
+
+    ASSERT_TRUE(writeText(dir_.file("words.png"), "not a picture"));
+    EXPECT_EQ(cache->addImageReadWhenDrawn("words.png").get(), nullptr);
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_NE(logLines()[0].find("words.png"), std::string::npos) << logLines()[0];
+}
+
 TEST_F(SpriteTest, ARectangleOfThePictureCountsFromItsTopLeft) {
     RefPtr<Sprite> sprite =
         Sprite::create(quadrants("quadrants.png", 20, 20), Rect(10, 10, 10, 10));

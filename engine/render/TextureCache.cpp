@@ -57,8 +57,12 @@ RefPtr<Texture2D> TextureCache::readNow(const std::string& fullPath) {
 
 RefPtr<Texture2D> TextureCache::readWhenDrawn(const std::string& fullPath) {
     SDL_Surface* decoded = takeDecodedAhead(fullPath);
-    return decoded ? Texture2D::createWithDecodedFile(decoded, fullPath)
-                   : Texture2D::createReadWhenDrawn(fullPath);
+    if (decoded) {
+        return Texture2D::createWithDecodedFile(decoded, fullPath);
+    }
+    // A picture whose size cannot be had from its header (not a PNG) is read now.
+    RefPtr<Texture2D> texture = Texture2D::createReadWhenDrawn(fullPath);
+    return texture ? texture : Texture2D::createWithImageFile(fullPath);
 }
 
 void TextureCache::decodeAhead(const std::vector<std::string>& fullPaths) {

@@ -20,8 +20,9 @@ public:
     // The picture of `file`, read on first use; null, with one log line naming the file, when
     // it is found nowhere or cannot be read.
     RefPtr<Texture2D> addImage(const std::string& file);
-    // The same, except that a picture not read yet is read only when first drawn: for one that
-    // starts hidden and may never be shown. Null, with the log line, as addImage.
+    // The same, except that a PNG picture not read yet is read only when first drawn: for one
+    // that starts hidden and may never be shown (other pictures are read at once). Null, with
+    // the log line, as addImage.
     RefPtr<Texture2D> addImageReadWhenDrawn(const std::string& file);
     // Null when the picture was never read (or was removed).
     Texture2D* getTextureForKey(const std::string& fullPath) const;

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -292,6 +293,16 @@ TEST_F(SpriteTest, APictureReadWhenDrawnHasItsSizeAtOnceAndItsPixelsFromTheFirst
     // Asked for again, by either call, it is the same picture.
     EXPECT_EQ(cache->addImage(file), texture);
     EXPECT_EQ(cache->addImageReadWhenDrawn(file), texture);
+
+    // A picture of another kind is read at once.
+    SDL_Surface* bitmap = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(bitmap, nullptr);
+    SDL_FillRect(bitmap, nullptr, 0xFF00FF00u);
+    ASSERT_EQ(SDL_SaveBMP(bitmap, dir_.file("green.bmp").c_str()), 0);
+    SDL_FreeSurface(bitmap);
+    RefPtr<Texture2D> other = cache->addImageReadWhenDrawn("green.bmp");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->getContentSize(), Size(4, 4));
 
     ASSERT_TRUE(writeText(dir_.file("words.png"), "not a picture"));
     EXPECT_EQ(cache->addImageReadWhenDrawn("words.png").get(), nullptr);

@@ -30,22 +30,6 @@ SDL_Surface* toPixelFormat(SDL_Surface* surface) {
     return converted;
 }
 
-// A picture file's pixels in the textures' layout: the PNGs the game ships by the fast decoder,
-// anything else by SDL_image. Null with the reason in SDL's error.
-SDL_Surface* decodePicture(const std::string& fullPath) {
-    SDL_Surface* surface = nullptr;
-    switch (PngDecoder::decodeFile(fullPath, &surface)) {
-        case PngDecoder::Result::Decoded:
-            return surface;
-        case PngDecoder::Result::Damaged:
-            return nullptr;
-        case PngDecoder::Result::NotHandled:
-            break;
-    }
-    surface = IMG_Load(fullPath.c_str());
-    return surface ? toPixelFormat(surface) : nullptr;
-}
-
 // Pictures are sampled at the nearest pixel everywhere, so hardware and software renderers
 // draw the same pixels; every picture blends with its alpha.
 void prepare(SDL_Texture* texture) {
@@ -74,14 +58,24 @@ RefPtr<Texture2D> Texture2D::createWithImageFile(const std::string& fullPath) {
 }
 
 SDL_Surface* Texture2D::decodeImageFile(const std::string& fullPath) {
-    return decodePicture(fullPath);
+    // The PNGs the game ships by the engine's decoder, anything else by SDL_image.
+    SDL_Surface* surface = nullptr;
+    switch (PngDecoder::decodeFile(fullPath, &surface)) {
+        case PngDecoder::Result::Decoded:
+            return surface;
+        case PngDecoder::Result::Damaged:
+            return nullptr;
+        case PngDecoder::Result::NotHandled:
+            break;
+    }
+    surface = IMG_Load(fullPath.c_str());
+    return surface ? toPixelFormat(surface) : nullptr;
 }
 
 RefPtr<Texture2D> Texture2D::createReadWhenDrawn(const std::string& fullPath) {
     int width = 0;
     int height = 0;
     if (!PngDecoder::pictureSize(fullPath, &width, &height)) {
-        SDL_SetError("%s does not start as a PNG picture", fullPath.c_str());
         return nullptr;
     }
     RefPtr<Texture2D> texture(new Texture2D(width, height));
@@ -143,7 +137,7 @@ SDL_Surface* Texture2D::loadSurface() const {
     if (path_.empty()) {
         return nullptr;
     }
-    return decodePicture(path_);
+    return decodeImageFile(path_);
 }
 
 SDL_Texture* Texture2D::deviceTexture(SDL_Renderer* renderer) {

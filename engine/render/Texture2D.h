@@ -28,7 +28,8 @@ public:
     // as createWithImageFile. Safe on any thread (making textures is not).
     static SDL_Surface* decodeImageFile(const std::string& fullPath);
     // A picture file whose pixels are read only when something first draws it (or asks for
-    // them); its size comes from the file's header at once. Null when that cannot be read.
+    // them); its size comes from the PNG header at once. Null when the file does not start as
+    // a PNG.
     static RefPtr<Texture2D> createReadWhenDrawn(const std::string& fullPath);
     // The texture of a surface decodeImageFile gave for `fullPath` (it takes the surface).
     static RefPtr<Texture2D> createWithDecodedFile(SDL_Surface* decoded,

@@ -14,15 +14,14 @@ TextureCache* TextureCache::getInstance() {
 }
 
 RefPtr<Texture2D> TextureCache::addImage(const std::string& file) {
-    return findOrMake(file, &TextureCache::readNow);
+    return findOrMake(file, Reading::Now);
 }
 
 RefPtr<Texture2D> TextureCache::addImageReadWhenDrawn(const std::string& file) {
-    return findOrMake(file, &TextureCache::readWhenDrawn);
+    return findOrMake(file, Reading::WhenDrawn);
 }
 
-RefPtr<Texture2D> TextureCache::findOrMake(
-    const std::string& file, RefPtr<Texture2D> (TextureCache::*make)(const std::string&)) {
+RefPtr<Texture2D> TextureCache::findOrMake(const std::string& file, Reading reading) {
     // An absolute name is its own key: no file lookup for pictures already read.
     if (!file.empty() && file.front() == '/') {
         auto found = textures_.find(file);
@@ -39,7 +38,7 @@ RefPtr<Texture2D> TextureCache::findOrMake(
     if (found != textures_.end()) {
         return found->second;
     }
-    RefPtr<Texture2D> texture = (this->*make)(fullPath);
+    RefPtr<Texture2D> texture = make(fullPath, reading);
     if (!texture) {
         log("TextureCache: the picture %s cannot be read: %s", fullPath.c_str(), SDL_GetError());
         return nullptr;
@@ -49,20 +48,17 @@ RefPtr<Texture2D> TextureCache::findOrMake(
     return texture;
 }
 
-RefPtr<Texture2D> TextureCache::readNow(const std::string& fullPath) {
-    SDL_Surface* decoded = takeDecodedAhead(fullPath);
-    return decoded ? Texture2D::createWithDecodedFile(decoded, fullPath)
-                   : Texture2D::createWithImageFile(fullPath);
-}
-
-RefPtr<Texture2D> TextureCache::readWhenDrawn(const std::string& fullPath) {
-    SDL_Surface* decoded = takeDecodedAhead(fullPath);
-    if (decoded) {
+RefPtr<Texture2D> TextureCache::make(const std::string& fullPath, Reading reading) {
+    if (SDL_Surface* decoded = takeDecodedAhead(fullPath)) {
         return Texture2D::createWithDecodedFile(decoded, fullPath);
     }
-    // A picture whose size cannot be had from its header (not a PNG) is read now.
-    RefPtr<Texture2D> texture = Texture2D::createReadWhenDrawn(fullPath);
-    return texture ? texture : Texture2D::createWithImageFile(fullPath);
+    if (reading == Reading::WhenDrawn) {
+        // A picture whose size its header does not give (not a PNG) is read now.
+        if (RefPtr<Texture2D> texture = Texture2D::createReadWhenDrawn(fullPath)) {
+            return texture;
+        }
+    }
+    return Texture2D::createWithImageFile(fullPath);
 }
 
 void TextureCache::decodeAhead(const std::vector<std::string>& fullPaths) {

@@ -51,12 +51,13 @@ public:
 private:
     TextureCache() = default;
 
-    // The cached picture of `file`, else one `make` makes from its full path (and the cache
-    // keeps); null with a log line when it is not found or cannot be made.
-    RefPtr<Texture2D> findOrMake(const std::string& file,
-                                 RefPtr<Texture2D> (TextureCache::*make)(const std::string&));
-    RefPtr<Texture2D> readNow(const std::string& fullPath);
-    RefPtr<Texture2D> readWhenDrawn(const std::string& fullPath);
+    enum class Reading { Now, WhenDrawn };
+    // The cached picture of `file`, else one made from its full path (and kept); null with a
+    // log line when it is not found or cannot be made.
+    RefPtr<Texture2D> findOrMake(const std::string& file, Reading reading);
+    // A new texture of the file: from what was decoded ahead if there is any, else read as
+    // `reading` says.
+    RefPtr<Texture2D> make(const std::string& fullPath, Reading reading);
     // The surface decoded ahead for `fullPath`, taken out; null when there is none.
     SDL_Surface* takeDecodedAhead(const std::string& fullPath);
 

@@ -166,13 +166,8 @@ engine::RefPtr<engine::Sprite> MainScene::backgroundSprite(int picture, bool sho
     // The one hidden at the start is read only when the time of day first shows it.
     const std::string file = getFilePath(formatString(kBackgroundFormat, picture));
     engine::TextureCache* cache = engine::TextureCache::getInstance();
-    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::createWithTexture(
-        shown ? cache->addImage(file) : cache->addImageReadWhenDrawn(file));
-    if (sprite) {
-        sprite->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
-        sprite->setPosition(engine::Vec2::ZERO);
-    }
-    return sprite;
+    return ScreenLayers::bottomLeftSprite(shown ? cache->addImage(file)
+                                                : cache->addImageReadWhenDrawn(file));
 }
 
 void MainScene::createBackground(const engine::Vec2& cagePosition) {

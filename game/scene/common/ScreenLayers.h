@@ -7,6 +7,7 @@
 namespace engine {
 class LayerColor;
 class Sprite;
+class Texture2D;
 }  // namespace engine
 
 // What the cage and the editor stack their screens from.
@@ -17,6 +18,9 @@ public:
     // The localized picture `file` with its bottom-left corner at its parent's origin; null
     // when it cannot be read.
     static engine::RefPtr<engine::Sprite> bottomLeftSprite(const std::string& file);
+    // The same for a picture already had; null when it is null.
+    static engine::RefPtr<engine::Sprite> bottomLeftSprite(
+        engine::RefPtr<engine::Texture2D> texture);
 
     ScreenLayers() = delete;
 };

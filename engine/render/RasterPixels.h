@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/render/SoftwareRasterizer.h"
 
@@ -105,6 +106,31 @@ inline Tint tintOf(const Colour& colour) {
         return Tint::kNone;
     }
     return colour.r == 255 && colour.g == 255 && colour.b == 255 ? Tint::kAlpha : Tint::kFull;
+}
+
+// Calls `draw(tint, upright)` with the tint's kind and whether the spans' rows run straight
+// across the picture (`stepV` 0) as compile-time constants (`decltype(tint)::value`), so that
+// a span kernel is made once for each case and picked here.
+template <typename Draw>
+void forSpanKind(const Colour& tint, std::int64_t stepV, Draw&& draw) {
+    const auto withUpright = [&](auto kind) {
+        if (stepV == 0) {
+            draw(kind, std::true_type{});
+        } else {
+            draw(kind, std::false_type{});
+        }
+    };
+    switch (tintOf(tint)) {
+        case Tint::kNone:
+            withUpright(std::integral_constant<Tint, Tint::kNone>{});
+            break;
+        case Tint::kAlpha:
+            withUpright(std::integral_constant<Tint, Tint::kAlpha>{});
+            break;
+        case Tint::kFull:
+            withUpright(std::integral_constant<Tint, Tint::kFull>{});
+            break;
+    }
 }
 
 // Functions that only ask for memory early are always inlined: the compiler counts a prefetch

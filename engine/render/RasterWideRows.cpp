@@ -320,16 +320,6 @@ __attribute__((target("avx2"))) void drawSpansAvx2(const RasterSpan* spans, std:
     }
 }
 
-template <Tint kTint>
-void drawSpansAvx2(const RasterSpan* spans, std::size_t spanCount, const Sampler& sampler,
-                   std::int64_t stepU, std::int64_t stepV, const Colour& tint) {
-    if (stepV == 0) {
-        drawSpansAvx2<kTint, true>(spans, spanCount, sampler, stepU, stepV, tint);
-    } else {
-        drawSpansAvx2<kTint, false>(spans, spanCount, sampler, stepU, stepV, tint);
-    }
-}
-
 }  // namespace
 
 bool WideRows::available() { return hasAvx2(); }
@@ -342,17 +332,10 @@ void WideRows::drawSpans(const RasterSpan* spans, std::size_t spanCount, const S
         WidestRows::drawSpans(spans, spanCount, sampler, stepU, stepV, tint);
         return;
     }
-    switch (tintOf(tint)) {
-        case Tint::kNone:
-            drawSpansAvx2<Tint::kNone>(spans, spanCount, sampler, stepU, stepV, tint);
-            break;
-        case Tint::kAlpha:
-            drawSpansAvx2<Tint::kAlpha>(spans, spanCount, sampler, stepU, stepV, tint);
-            break;
-        case Tint::kFull:
-            drawSpansAvx2<Tint::kFull>(spans, spanCount, sampler, stepU, stepV, tint);
-            break;
-    }
+    forSpanKind(tint, stepV, [&](auto kind, auto upright) {
+        drawSpansAvx2<decltype(kind)::value, decltype(upright)::value>(spans, spanCount, sampler,
+                                                                       stepU, stepV, tint);
+    });
 }
 
 int WideRows::blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,

@@ -255,16 +255,6 @@ WIDEST_VECTORS void drawSpansWidest(const RasterSpan* spans, std::size_t spanCou
     }
 }
 
-template <Tint kTint>
-void drawSpansWidest(const RasterSpan* spans, std::size_t spanCount, const Sampler& sampler,
-                     std::int64_t stepU, std::int64_t stepV, const Colour& tint) {
-    if (stepV == 0) {
-        drawSpansWidest<kTint, true>(spans, spanCount, sampler, stepU, stepV, tint);
-    } else {
-        drawSpansWidest<kTint, false>(spans, spanCount, sampler, stepU, stepV, tint);
-    }
-}
-
 }  // namespace
 
 bool WidestRows::available() { return hasAvx512(); }
@@ -273,17 +263,10 @@ void WidestRows::allow(bool allowed) { widestVectorsAllowed = allowed; }
 
 void WidestRows::drawSpans(const RasterSpan* spans, std::size_t spanCount, const Sampler& sampler,
                            std::int64_t stepU, std::int64_t stepV, const Colour& tint) {
-    switch (tintOf(tint)) {
-        case Tint::kNone:
-            drawSpansWidest<Tint::kNone>(spans, spanCount, sampler, stepU, stepV, tint);
-            break;
-        case Tint::kAlpha:
-            drawSpansWidest<Tint::kAlpha>(spans, spanCount, sampler, stepU, stepV, tint);
-            break;
-        case Tint::kFull:
-            drawSpansWidest<Tint::kFull>(spans, spanCount, sampler, stepU, stepV, tint);
-            break;
-    }
+    forSpanKind(tint, stepV, [&](auto kind, auto upright) {
+        drawSpansWidest<decltype(kind)::value, decltype(upright)::value>(spans, spanCount, sampler,
+                                                                         stepU, stepV, tint);
+    });
 }
 #else
 bool WidestRows::available() { return false; }

@@ -28,20 +28,6 @@ std::uint8_t unpremultiply(std::uint8_t channel, std::uint8_t alpha) {
     return static_cast<std::uint8_t>(value > 255 ? 255 : value);
 }
 
-// Pixels x, y from the top-left, w, h.
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;   // exclusive
-    int bottom = 0;  // exclusive
-
-    bool isEmpty() const { return left >= right || top >= bottom; }
-    bool contains(const PixelRect& other) const {
-        return other.isEmpty() || (left <= other.left && top <= other.top && right >= other.right &&
-                                   bottom >= other.bottom);
-    }
-};
-
 // Where the rasterizer may draw into `surface` under a clip.
 PixelRect drawableArea(const SDL_Surface* surface, bool clipped, const int clip[4]) {
     PixelRect area{0, 0, surface->w, surface->h};
@@ -204,6 +190,7 @@ bool SdlRenderer::makeFrameTexture() {
             SDL_FreeSurface(surface_);
         }
         surface_ = surface;
+        forgetShownFrame();
         rasterizer_.setTarget(nullptr, nullptr);
     }
     // A window drawn in memory gets each frame copied into a streaming texture.
@@ -291,15 +278,14 @@ void SdlRenderer::beginFrame() {
     if (inMemory_ && !drawEveryDraw_) {
         // What an unfinished frame held back is cleared away anyway.
         held_.clear();
-        heldVertices_.clear();
-        heldIndices_.clear();
         frameOpen_ = true;
         frameStart_ = true;
         clearHeld_ = true;
         return;
     }
     if (inMemory_) {
-        SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
+        forgetShownFrame();
+        fillBlack(wholeFrame());
         return;
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -360,6 +346,9 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices
             holdFrameDraw(texture, memoryTexture, vertexCount, indices, indexCount);
             return;
         }
+        if (targets_.empty()) {
+            forgetShownFrame();
+        }
         rasterizer_.drawTriangles(memoryTexture, vertexBuffer_.data(), vertexCount, indices,
                                   indexCount);
         return;
@@ -370,77 +359,62 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices
 void SdlRenderer::holdFrameDraw(Texture2D* texture, SDL_Surface* pixels, int vertexCount,
                                 const int* indices, int indexCount) {
     const PixelRect area = drawableArea(surface_, frame_.clipped, frame_.clip);
+    std::vector<HeldDraw>& draws = held_.draws;
     if (coversOpaquely(vertexBuffer_.data(), vertexCount, indices, indexCount, area, texture)) {
         // Every pixel this may draw is drawn over: what was held there is never seen.
-        held_.erase(std::remove_if(held_.begin(), held_.end(),
+        draws.erase(std::remove_if(draws.begin(), draws.end(),
                                    [&](const HeldDraw& draw) {
                                        return area.contains(
                                            drawableArea(surface_, draw.clipped, draw.clip));
                                    }),
-                    held_.end());
-        if (area.contains(PixelRect{0, 0, surface_->w, surface_->h})) {
+                    draws.end());
+        if (area.contains(wholeFrame())) {
             clearHeld_ = false;
         }
     }
     HeldDraw draw;
     draw.texture = texture;
     draw.pixels = pixels;
-    draw.firstVertex = heldVertices_.size();
+    draw.firstVertex = held_.vertices.size();
     draw.vertexCount = vertexCount;
-    draw.firstIndex = heldIndices_.size();
+    draw.firstIndex = held_.indices.size();
     draw.indexCount = indexCount;
     draw.clipped = frame_.clipped;
     std::memcpy(draw.clip, frame_.clip, sizeof(draw.clip));
-    heldVertices_.insert(heldVertices_.end(), vertexBuffer_.begin(),
-                         vertexBuffer_.begin() + vertexCount);
-    heldIndices_.insert(heldIndices_.end(), indices, indices + indexCount);
-    held_.push_back(std::move(draw));
+    held_.vertices.insert(held_.vertices.end(), vertexBuffer_.begin(),
+                          vertexBuffer_.begin() + vertexCount);
+    held_.indices.insert(held_.indices.end(), indices, indices + indexCount);
+    draws.push_back(std::move(draw));
 }
 
-bool SdlRenderer::sameDraw(const HeldDraw& a, const std::vector<SDL_Vertex>& aVertices,
-                           const std::vector<int>& aIndices, const HeldDraw& b,
-                           const std::vector<SDL_Vertex>& bVertices,
-                           const std::vector<int>& bIndices) const {
-    // A render target's pixels may have changed in between; a picture's never do.
-    if (a.texture != b.texture || a.pixels != b.pixels ||
-        (a.texture && a.texture->isRenderTarget()) || a.vertexCount != b.vertexCount ||
-        a.indexCount != b.indexCount || a.clipped != b.clipped ||
-        (a.clipped && std::memcmp(a.clip, b.clip, sizeof(a.clip)) != 0)) {
-        return false;
-    }
-    return std::memcmp(aVertices.data() + a.firstVertex, bVertices.data() + b.firstVertex,
-                       sizeof(SDL_Vertex) * static_cast<std::size_t>(a.vertexCount)) == 0 &&
-           std::equal(aIndices.begin() + static_cast<std::ptrdiff_t>(a.firstIndex),
-                      aIndices.begin() + static_cast<std::ptrdiff_t>(a.firstIndex + a.indexCount),
-                      bIndices.begin() + static_cast<std::ptrdiff_t>(b.firstIndex));
+// --- Held draws -------------------------------------------------------------------------------
+
+void SdlRenderer::HeldDraws::clear() {
+    draws.clear();
+    vertices.clear();
+    indices.clear();
+    reach.clear();
 }
 
-void SdlRenderer::drawHeldFrame() {
-    if (!inMemory_ || (!clearHeld_ && held_.empty())) {
-        return;
-    }
-    // Only a frame's first drawing starts from pixels its draws decide alone: black, or an
-    // opaque cover of the whole frame.
-    const bool cleared = clearHeld_;
-    const bool fromStart = frameStart_;
-    frameStart_ = false;
-    clearHeld_ = false;
-    // The pixels a held draw may touch, with a pixel to spare.
-    const auto reach = [this](const HeldDraw& draw, const std::vector<SDL_Vertex>& vertices) {
-        PixelRect area = drawableArea(surface_, draw.clipped, draw.clip);
+void SdlRenderer::HeldDraws::measureReach(const SDL_Surface* frame) {
+    reach.resize(draws.size());
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const HeldDraw& draw = draws[i];
+        const PixelRect area = drawableArea(frame, draw.clipped, draw.clip);
+        reach[i] = PixelRect{};
         if (area.isEmpty() || draw.vertexCount <= 0) {
-            return PixelRect{};
+            continue;
         }
-        float left = vertices[draw.firstVertex].position.x;
+        const SDL_Vertex* corners = vertices.data() + draw.firstVertex;
+        float left = corners[0].position.x;
         float right = left;
-        float top = vertices[draw.firstVertex].position.y;
+        float top = corners[0].position.y;
         float bottom = top;
-        for (int i = 1; i < draw.vertexCount; ++i) {
-            const SDL_FPoint& p = vertices[draw.firstVertex + static_cast<std::size_t>(i)].position;
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
+        for (int c = 1; c < draw.vertexCount; ++c) {
+            left = std::min(left, corners[c].position.x);
+            right = std::max(right, corners[c].position.x);
+            top = std::min(top, corners[c].position.y);
+            bottom = std::max(bottom, corners[c].position.y);
         }
         // A pixel is drawn only when its centre lies within the corners; a pixel more either way.
         const auto clampTo = [](float value, int low, int high) {
@@ -452,129 +426,179 @@ void SdlRenderer::drawHeldFrame() {
         box.right = clampTo(std::ceil(right) + 1.0f, area.left, area.right);
         box.top = clampTo(std::floor(top) - 1.0f, area.top, area.bottom);
         box.bottom = clampTo(std::ceil(bottom) + 1.0f, area.top, area.bottom);
-        return box.isEmpty() ? PixelRect{} : box;
-    };
-    // A held draw, only within `within` when it is given.
-    const auto drawHeld = [this](const HeldDraw& draw, const PixelRect* within) {
-        PixelRect area = drawableArea(surface_, draw.clipped, draw.clip);
-        if (within) {
-            area.left = std::max(area.left, within->left);
-            area.top = std::max(area.top, within->top);
-            area.right = std::min(area.right, within->right);
-            area.bottom = std::min(area.bottom, within->bottom);
-            if (area.isEmpty()) {
-                return;
-            }
-        }
-        const SDL_Rect clip{area.left, area.top, std::max(0, area.right - area.left),
-                            std::max(0, area.bottom - area.top)};
-        rasterizer_.setTarget(surface_, &clip);
-        rasterizer_.drawTriangles(draw.pixels, heldVertices_.data() + draw.firstVertex,
-                                  draw.vertexCount, heldIndices_.data() + draw.firstIndex,
-                                  draw.indexCount);
-    };
-    const PixelRect whole{0, 0, surface_->w, surface_->h};
-    const std::size_t rowBytes = static_cast<std::size_t>(surface_->pitch);
-    const std::size_t bytes = rowBytes * static_cast<std::size_t>(surface_->h);
-    if (keptWidth_ != surface_->w || keptHeight_ != surface_->h || !fromStart) {
-        keptPixels_.clear();
-        kept_.clear();
+        reach[i] = box.isEmpty() ? PixelRect{} : box;
     }
-    // The draws kept in the copy: all but a last one over the whole frame (a fade's cover,
-    // different every frame).
-    std::size_t keep = held_.size();
-    if (keep > 0 && reach(held_[keep - 1], heldVertices_).contains(whole) &&
-        whole.contains(reach(held_[keep - 1], heldVertices_))) {
-        --keep;
-    }
+}
 
-    bool done = false;
-    if (!keptPixels_.empty() && keptCleared_ == cleared && kept_.size() == keep) {
-        // Only where a draw differs from the kept one can the pixels differ.
-        PixelRect changed;
-        for (std::size_t i = 0; i < keep; ++i) {
-            if (sameDraw(held_[i], heldVertices_, heldIndices_, kept_[i], keptVertices_,
-                         keptIndices_)) {
-                continue;
-            }
-            for (const PixelRect& box :
-                 {reach(held_[i], heldVertices_), reach(kept_[i], keptVertices_)}) {
-                if (box.isEmpty()) {
-                    continue;
-                }
-                if (changed.isEmpty()) {
-                    changed = box;
-                } else {
-                    changed.left = std::min(changed.left, box.left);
-                    changed.top = std::min(changed.top, box.top);
-                    changed.right = std::max(changed.right, box.right);
-                    changed.bottom = std::max(changed.bottom, box.bottom);
-                }
-            }
-        }
-        const double changedArea = changed.isEmpty()
-                                       ? 0.0
-                                       : static_cast<double>(changed.right - changed.left) *
-                                             (changed.bottom - changed.top);
-        if (changedArea <= 0.5 * static_cast<double>(whole.right) * whole.bottom) {
-            std::memcpy(surface_->pixels, keptPixels_.data(), bytes);
-            if (!changed.isEmpty()) {
-                if (cleared) {
-                    const SDL_Rect rect{changed.left, changed.top, changed.right - changed.left,
-                                        changed.bottom - changed.top};
-                    SDL_FillRect(surface_, &rect, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
-                }
-                for (std::size_t i = 0; i < keep; ++i) {
-                    drawHeld(held_[i], &changed);
-                }
-                const std::size_t offset = static_cast<std::size_t>(changed.left) * 4;
-                const std::size_t width =
-                    static_cast<std::size_t>(changed.right - changed.left) * 4;
-                for (int row = changed.top; row < changed.bottom; ++row) {
-                    std::memcpy(keptPixels_.data() + row * rowBytes + offset,
-                                static_cast<const unsigned char*>(surface_->pixels) +
-                                    row * rowBytes + offset,
-                                width);
-                }
-            }
-            done = true;
+bool SdlRenderer::HeldDraws::sameDraw(std::size_t i, const HeldDraws& other, std::size_t j) const {
+    const HeldDraw& a = draws[i];
+    const HeldDraw& b = other.draws[j];
+    // A render target's pixels may have changed in between; a picture's never do.
+    if (a.texture != b.texture || a.pixels != b.pixels ||
+        (a.texture && a.texture->isRenderTarget()) || a.vertexCount != b.vertexCount ||
+        a.indexCount != b.indexCount || a.clipped != b.clipped ||
+        (a.clipped && std::memcmp(a.clip, b.clip, sizeof(a.clip)) != 0)) {
+        return false;
+    }
+    return std::memcmp(vertices.data() + a.firstVertex, other.vertices.data() + b.firstVertex,
+                       sizeof(SDL_Vertex) * static_cast<std::size_t>(a.vertexCount)) == 0 &&
+           std::equal(indices.begin() + static_cast<std::ptrdiff_t>(a.firstIndex),
+                      indices.begin() + static_cast<std::ptrdiff_t>(a.firstIndex + a.indexCount),
+                      other.indices.begin() + static_cast<std::ptrdiff_t>(b.firstIndex));
+}
+
+PixelRect SdlRenderer::HeldDraws::changedFrom(const HeldDraws& other, std::size_t count) const {
+    PixelRect changed;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!sameDraw(i, other, i)) {
+            changed = changed.around(reach[i]).around(other.reach[i]);
         }
     }
-    if (!done) {
-        if (cleared) {
-            SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
+    return changed;
+}
+
+void SdlRenderer::HeldDraws::assignFirst(const HeldDraws& other, std::size_t count) {
+    draws.assign(other.draws.begin(), other.draws.begin() + static_cast<std::ptrdiff_t>(count));
+    reach.assign(other.reach.begin(), other.reach.begin() + static_cast<std::ptrdiff_t>(count));
+    vertices = other.vertices;
+    indices = other.indices;
+}
+
+// --- Drawing what was held --------------------------------------------------------------------
+
+PixelRect SdlRenderer::wholeFrame() const { return PixelRect{0, 0, surface_->w, surface_->h}; }
+
+void SdlRenderer::fillBlack(const PixelRect& area) {
+    if (area.isEmpty()) {
+        return;
+    }
+    const SDL_Rect rect{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    SDL_FillRect(surface_, &rect, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
+}
+
+void SdlRenderer::copyFrameRows(const unsigned char* from, unsigned char* to,
+                                const PixelRect& area) const {
+    const std::size_t pitch = static_cast<std::size_t>(surface_->pitch);
+    const std::size_t offset = static_cast<std::size_t>(area.left) * 4;
+    const std::size_t width = static_cast<std::size_t>(area.right - area.left) * 4;
+    for (int row = area.top; row < area.bottom; ++row) {
+        std::memcpy(to + row * pitch + offset, from + row * pitch + offset, width);
+    }
+}
+
+void SdlRenderer::drawHeldWithin(std::size_t first, std::size_t last, const PixelRect& area) {
+    for (std::size_t i = first; i < last; ++i) {
+        if (held_.reach[i].within(area).isEmpty()) {
+            continue;  // it draws nothing there
         }
+        const HeldDraw& draw = held_.draws[i];
+        const PixelRect clip = drawableArea(surface_, draw.clipped, draw.clip).within(area);
+        const SDL_Rect rect{clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
+        rasterizer_.setTarget(surface_, &rect);
+        rasterizer_.drawTriangles(draw.pixels, held_.vertices.data() + draw.firstVertex,
+                                  draw.vertexCount, held_.indices.data() + draw.firstIndex,
+                                  draw.indexCount);
+    }
+}
+
+void SdlRenderer::drawHeldFrame() {
+    if (!inMemory_ || (!clearHeld_ && held_.draws.empty())) {
+        return;
+    }
+    // Only a frame's first drawing starts from pixels its draws decide alone: black, or an
+    // opaque cover of the whole frame.
+    const bool cleared = clearHeld_;
+    const bool fromStart = frameStart_;
+    frameStart_ = false;
+    clearHeld_ = false;
+    held_.measureReach(surface_);
+    const PixelRect whole = wholeFrame();
+    if (keptWidth_ != surface_->w || keptHeight_ != surface_->h || !fromStart) {
+        keptValid_ = false;
+    }
+    // The draws a copy keeps: all but a last one over the whole frame.
+    const std::size_t count = held_.draws.size();
+    const std::size_t keep = count > 0 && held_.reach[count - 1] == whole ? count - 1 : count;
+    if (!fromStart) {
+        drawAfresh(false, keep, false);
+    } else if (!drawChangesOnShown(cleared) && !drawChangesOnKept(cleared, keep)) {
+        // Kept when drawing it again would cost clearly more than copying it.
         double area = 0.0;
         for (std::size_t i = 0; i < keep; ++i) {
-            drawHeld(held_[i], nullptr);
-            const PixelRect box = reach(held_[i], heldVertices_);
-            area += box.isEmpty()
-                        ? 0.0
-                        : static_cast<double>(box.right - box.left) * (box.bottom - box.top);
+            area += held_.reach[i].area();
         }
-        // Kept when drawing it again would cost clearly more than copying it.
-        keptPixels_.clear();
-        kept_.clear();
-        if (fromStart && area > 1.5 * static_cast<double>(whole.right) * whole.bottom) {
-            keptPixels_.assign(static_cast<const unsigned char*>(surface_->pixels),
-                               static_cast<const unsigned char*>(surface_->pixels) + bytes);
-            keptWidth_ = surface_->w;
-            keptHeight_ = surface_->h;
-            keptCleared_ = cleared;
-        }
+        drawAfresh(cleared, keep, area > 1.5 * whole.area());
     }
-    if (!keptPixels_.empty()) {
-        kept_.assign(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(keep));
-        keptVertices_ = heldVertices_;
-        keptIndices_ = heldIndices_;
-    }
-    for (std::size_t i = keep; i < held_.size(); ++i) {
-        drawHeld(held_[i], nullptr);
-    }
+    // What the frame shows now, for the next one.
+    shownValid_ = fromStart;
+    shownCleared_ = cleared;
+    std::swap(shown_, held_);
     held_.clear();
-    heldVertices_.clear();
-    heldIndices_.clear();
     bind(currentTarget());
+}
+
+bool SdlRenderer::drawChangesOnShown(bool cleared) {
+    if (!shownValid_ || shownCleared_ != cleared || shown_.draws.size() != held_.draws.size()) {
+        return false;
+    }
+    const PixelRect changed = held_.changedFrom(shown_, held_.draws.size());
+    if (changed.area() > 0.5 * wholeFrame().area()) {
+        return false;
+    }
+    if (cleared) {
+        fillBlack(changed);
+    }
+    drawHeldWithin(0, held_.draws.size(), changed);
+    return true;
+}
+
+bool SdlRenderer::drawChangesOnKept(bool cleared, std::size_t keep) {
+    if (!keptValid_ || keptCleared_ != cleared || kept_.draws.size() != keep) {
+        return false;
+    }
+    // Only where a draw differs from the kept one can the pixels differ.
+    const PixelRect changed = held_.changedFrom(kept_, keep);
+    if (changed.area() > 0.5 * wholeFrame().area()) {
+        return false;
+    }
+    auto* frame = static_cast<unsigned char*>(surface_->pixels);
+    const PixelRect whole = wholeFrame();
+    copyFrameRows(keptPixels_.data(), frame, whole);
+    if (!changed.isEmpty()) {
+        if (cleared) {
+            fillBlack(changed);
+        }
+        drawHeldWithin(0, keep, changed);
+        copyFrameRows(frame, keptPixels_.data(), changed);
+    }
+    drawHeldWithin(keep, held_.draws.size(), whole);
+    kept_.assignFirst(held_, keep);
+    return true;
+}
+
+void SdlRenderer::drawAfresh(bool cleared, std::size_t keep, bool keepCopy) {
+    keptValid_ = false;
+    if (keepCopy) {
+        keptPixels_.resize(static_cast<std::size_t>(surface_->pitch) *
+                           static_cast<std::size_t>(surface_->h));
+    }
+    const PixelRect whole = wholeFrame();
+    if (cleared) {
+        fillBlack(whole);
+    }
+    drawHeldWithin(0, keep, whole);
+    if (keepCopy) {
+        copyFrameRows(static_cast<const unsigned char*>(surface_->pixels), keptPixels_.data(),
+                      whole);
+    }
+    drawHeldWithin(keep, held_.draws.size(), whole);
+    if (keepCopy) {
+        keptValid_ = true;
+        keptCleared_ = cleared;
+        keptWidth_ = surface_->w;
+        keptHeight_ = surface_->h;
+        kept_.assignFirst(held_, keep);
+    }
 }
 
 void SdlRenderer::drawOnDevice(SDL_Texture* deviceTexture, const int* indices, int indexCount) {
@@ -603,6 +627,7 @@ void SdlRenderer::resizeFrame(int width, int height) {
         surface_ = surface;
         rasterizer_.setTarget(nullptr, nullptr);
     }
+    forgetShownFrame();
     targets_.clear();
     clips_.clear();
     frame_ = frameTarget();
@@ -729,6 +754,9 @@ void SdlRenderer::clearTarget(const Color4B& color) {
                        premultiply(color.b, color.a), color.a);
     }
     if (inMemory_) {
+        if (!currentTarget().texture) {
+            forgetShownFrame();
+        }
         if (SDL_Surface* surface = memoryTarget(currentTarget())) {
             SDL_FillRect(surface, nullptr,
                          SDL_MapRGBA(surface->format, fill.r, fill.g, fill.b, fill.a));

@@ -6,6 +6,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/PixelRect.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Renderer.h"
@@ -25,9 +26,10 @@ namespace engine {
 // the output in pixels; the director's view decides where the design area lies in it (show-all
 // leaves black bars), and nothing is drawn outside that area. A frame can be read back and
 // saved at any time. In memory, a frame's drawing waits for the frame's end (or anything that
-// needs its pixels): what an opaque draw later covers wholly is left out, and a frame that
-// draws mostly what the last one drew starts from a copy of that one and draws again only
-// where its draws differ; the pixels are those of drawing everything afresh.
+// needs its pixels): what an opaque draw later covers wholly is left out; a frame that draws
+// mostly what the last one drew is drawn again only where its draws differ, on the last frame
+// itself or on a kept copy of it without its fade's cover. The pixels are those of drawing
+// everything afresh.
 class SdlRenderer : public Renderer {
 public:
     // --- Making one -----------------------------------------------------------------------
@@ -42,8 +44,8 @@ public:
     // of drawing costs, for measuring the drawing itself. Off by default.
     void setDrawEveryDraw(bool every) {
         drawEveryDraw_ = every;
-        keptPixels_.clear();
-        kept_.clear();
+        keptValid_ = false;
+        shownValid_ = false;
     }
 
     ~SdlRenderer() override;
@@ -112,6 +114,22 @@ private:
         bool clipped = false;
         int clip[4] = {0, 0, 0, 0};  // x, y, w, h within the frame
     };
+    // A frame's draws in order, with the pixels each may touch (a pixel to spare).
+    struct HeldDraws {
+        std::vector<HeldDraw> draws;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<PixelRect> reach;
+
+        void clear();
+        void measureReach(const SDL_Surface* frame);
+        // Whether draw `i` gives the same pixels as `other`'s draw `j` on the same pixels below.
+        bool sameDraw(std::size_t i, const HeldDraws& other, std::size_t j) const;
+        // Around every pixel where the first `count` draws may differ from `other`'s.
+        PixelRect changedFrom(const HeldDraws& other, std::size_t count) const;
+        // The first `count` draws and nothing else of `other`.
+        void assignFirst(const HeldDraws& other, std::size_t count);
+    };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window, int width,
                 int height);
@@ -130,10 +148,23 @@ private:
     void holdFrameDraw(Texture2D* texture, SDL_Surface* pixels, int vertexCount, const int* indices,
                        int indexCount);
     void drawHeldFrame();
-    // Whether two held draws give the same pixels on the same pixels below.
-    bool sameDraw(const HeldDraw& a, const std::vector<SDL_Vertex>& aVertices,
-                  const std::vector<int>& aIndices, const HeldDraw& b,
-                  const std::vector<SDL_Vertex>& bVertices, const std::vector<int>& bIndices) const;
+    // The held frame drawn on the last frame, where the two differ; false (nothing drawn) when
+    // the frame does not show the last one's draws or they differ too widely.
+    bool drawChangesOnShown(bool cleared);
+    // The same from the kept copy for the first `keep` held draws, the others then drawn over
+    // all of it; false (nothing drawn) when no copy fits.
+    bool drawChangesOnKept(bool cleared, std::size_t keep);
+    // Every held draw, from black when `cleared`; a copy kept after the first `keep` when
+    // `keepCopy`.
+    void drawAfresh(bool cleared, std::size_t keep, bool keepCopy);
+    // Held draws [first, last) where they fall within `area`.
+    void drawHeldWithin(std::size_t first, std::size_t last, const PixelRect& area);
+    void fillBlack(const PixelRect& area);
+    PixelRect wholeFrame() const;
+    // Rows of `area` from one picture of the frame's size to the other.
+    void copyFrameRows(const unsigned char* from, unsigned char* to, const PixelRect& area) const;
+    // Frame pixels were changed other than by drawing held draws.
+    void forgetShownFrame() { shownValid_ = false; }
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // in memory: the frame itself
@@ -153,16 +184,19 @@ private:
     bool frameOpen_ = false;   // between beginFrame and the held drawing's end
     bool clearHeld_ = false;   // the frame's clear is held too
     bool frameStart_ = false;  // nothing of the frame drawn yet
-    std::vector<HeldDraw> held_;
-    std::vector<SDL_Vertex> heldVertices_;
-    std::vector<int> heldIndices_;
-    // A copy of a frame after its draws but a last one over the whole frame, with those draws:
-    // the next frame starts from it and draws again only where its draws differ.
+    HeldDraws held_;
+    // What the frame shows now, when it is exactly what these draws drew onto black (when
+    // `shownCleared_`) or onto anything (their first covers the whole frame).
+    bool shownValid_ = false;
+    bool shownCleared_ = false;
+    HeldDraws shown_;
+    // A copy of a frame after its draws but a last one over the whole frame (a fade's cover,
+    // different every frame), with those draws: a later frame with a cover starts from it and
+    // draws again only where its draws differ.
+    bool keptValid_ = false;
     bool keptCleared_ = false;
-    std::vector<HeldDraw> kept_;
-    std::vector<SDL_Vertex> keptVertices_;
-    std::vector<int> keptIndices_;
-    std::vector<unsigned char> keptPixels_;  // empty: none kept
+    HeldDraws kept_;
+    std::vector<unsigned char> keptPixels_;
     int keptWidth_ = 0;
     int keptHeight_ = 0;
 };

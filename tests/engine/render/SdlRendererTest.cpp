@@ -149,7 +149,7 @@ private:
 
 // Frames drawn from what the frame before left are the frames drawn afresh: a still
 // background with things moving and turning over it and under a translucent layer, through a
-// fade to another scene, and after the background goes.
+// fade to another scene, after the background goes, and when nothing moves any more.
 TEST_F(SdlRendererTest, AFrameDrawnFromTheLastIsTheFrameDrawnAfresh) {
     EveryFrameAfresh both(renderer_.get());
     Director::getInstance()->setRenderer(&both);
@@ -186,6 +186,12 @@ TEST_F(SdlRendererTest, AFrameDrawnFromTheLastIsTheFrameDrawnAfresh) {
         if (frame == 45) {
             // From here on the frames start otherwise than those before.
             next->getChildren().front()->setVisible(false);
+        }
+        if (frame == 52) {
+            // Still frames: each the same as the one before.
+            for (const RefPtr<Node>& child : next->getChildren()) {
+                child->stopAllActions();
+            }
         }
         driver().step();
         ASSERT_EQ(both.firstDifference(), -1) << "frame " << frame;

@@ -1,5 +1,6 @@
 // Drawing costs with the software renderer: one 640 x 1136 frame of 500 sprites of 20
-// pictures, turned, scaled and faded in mixed ways; and the peak memory of the game's own
+// pictures, turned, scaled and faded in mixed ways; a frame of a fade over a still screen; and
+// the peak memory of the game's own
 // headless run of 600 frames, with and without the Java side.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -24,6 +25,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/HeadlessDriver.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -110,6 +112,40 @@ void BM_Frame500Sprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_Frame500Sprites)->Unit(benchmark::kMillisecond);
+
+// A frame of a fade between screens as the player sees it: a still screen of one opaque
+// picture over the whole frame under a black cover whose opacity changes every frame.
+void BM_FadeFrame(benchmark::State& state) {
+    Director* director = Director::getInstance();
+    director->reset();
+    auto view = GLView::createWithFrameSize("bench", Size(640, 1136));
+    view->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+    director->setOpenGLView(view);
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createHeadless(640, 1136);
+    director->setRenderer(renderer.get());
+    RefPtr<Scene> scene = Scene::create();
+    director->runWithScene(scene);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* pixels = static_cast<Uint32*>(surface->pixels);
+    for (int i = 0; i < 640 * 1136; ++i) {
+        pixels[i] = 0xFF000000u | static_cast<Uint32>(i * 2654435761u >> 8);
+    }
+    RefPtr<Sprite> still = Sprite::createWithTexture(Texture2D::createWithSurface(surface));
+    still->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    scene->addChild(still);
+    RefPtr<LayerColor> cover = LayerColor::create(Color4B(0, 0, 0, 1));
+    scene->addChild(cover);
+    HeadlessDriver driver;
+    int opacity = 1;
+    for (auto _ : state) {
+        opacity = opacity % 254 + 1;
+        cover->setOpacity(static_cast<std::uint8_t>(opacity));
+        driver.step();
+    }
+    director->reset();
+}
+BENCHMARK(BM_FadeFrame)->Unit(benchmark::kMicrosecond);
 
 // The game itself, `hamcage --headless --frames 600` on a fresh save, in a process of its own:
 // its wall time and its peak resident memory (as the kernel counts it for the child).

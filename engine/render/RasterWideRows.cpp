@@ -320,6 +320,37 @@ __attribute__((target("avx2"))) void drawSpansAvx2(const RasterSpan* spans, std:
     }
 }
 
+// FillLanes' blend of the pixels below `below`, widened to 16-bit lanes.
+__attribute__((target("avx2"))) inline __m256i fillBlend(__m256i below, __m256i keep, __m256i add,
+                                                         __m256i by257) {
+    return divide255Fast(_mm256_add_epi16(_mm256_mullo_epi16(below, keep), add), by257);
+}
+
+// Blends one translucent colour over a row with blendPixel's arithmetic, eight pixels at a time;
+// the number done.
+__attribute__((target("avx2"))) int fillRowAvx2(std::uint32_t* dst, int count,
+                                                const Colour& colour) {
+    const FillLanes lanes = fillLanesOf(colour);
+    const auto s = [](std::uint16_t lane) { return static_cast<short>(lane); };
+    const __m256i add =
+        _mm256_set_epi16(s(lanes.add[3]), s(lanes.add[2]), s(lanes.add[1]), s(lanes.add[0]),
+                         s(lanes.add[3]), s(lanes.add[2]), s(lanes.add[1]), s(lanes.add[0]),
+                         s(lanes.add[3]), s(lanes.add[2]), s(lanes.add[1]), s(lanes.add[0]),
+                         s(lanes.add[3]), s(lanes.add[2]), s(lanes.add[1]), s(lanes.add[0]));
+    const __m256i keep = _mm256_set1_epi16(s(lanes.keep));
+    const __m256i by257 = _mm256_set1_epi16(257);
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i out =
+            _mm256_packus_epi16(fillBlend(_mm256_unpacklo_epi8(d, zero), keep, add, by257),
+                                fillBlend(_mm256_unpackhi_epi8(d, zero), keep, add, by257));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+    }
+    return i;
+}
+
 }  // namespace
 
 bool WideRows::available() { return hasAvx2(); }
@@ -342,6 +373,14 @@ int WideRows::blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, 
                        bool tinted) {
     return blendRowAvx2(dst, src, count, tint, tinted);
 }
+
+int WideRows::fillRow(std::uint32_t* dst, int count, const Colour& colour) {
+    if (WidestRows::available()) {
+        WidestRows::fillRow(dst, count, colour);
+        return count;
+    }
+    return fillRowAvx2(dst, count, colour);
+}
 #else
 bool WideRows::available() { return false; }
 
@@ -351,6 +390,8 @@ void WideRows::drawSpans(const RasterSpan*, std::size_t, const Sampler&, std::in
                          const Colour&) {}
 
 int WideRows::blendRow(std::uint32_t*, const std::uint32_t*, int, const Colour&, bool) { return 0; }
+
+int WideRows::fillRow(std::uint32_t*, int, const Colour&) { return 0; }
 #endif
 
 }  // namespace raster

@@ -199,6 +199,27 @@ WIDEST_VECTORS inline __m512i uprightTexels(const std::uint32_t* texelRow, int w
     return gatherTexels(row, column);
 }
 
+// The spans of a picture drawn upright at its own size, not mirrored (most of a screen's
+// pictures): the texels of a span lie side by side in the order of its pixels, so each group
+// of sixteen is one plain load.
+template <Tint kTint>
+WIDEST_VECTORS void drawSideBySide(const RasterSpan* spans, std::size_t spanCount,
+                                   const Sampler& sampler, const GroupConstants& k) {
+    prefetchFirstSpans(spans, spanCount);
+    for (std::size_t j = 0; j < spanCount; ++j) {
+        const RasterSpan& span = spans[j];
+        prefetchAhead(spans, spanCount, j, sampler, std::int64_t{1} << kTexelFractionBits, true);
+        const std::uint32_t* texels =
+            sampler.pixels + static_cast<int>(span.v >> kTexelFractionBits) * sampler.pitch +
+            static_cast<int>(span.u >> kTexelFractionBits);
+        for (int i = 0; i < span.count; i += 16) {
+            const __mmask16 valid = firstLanes(span.count - i);
+            blendGroupInto<kTint>(span.dst + i, _mm512_maskz_loadu_epi32(valid, texels + i), valid,
+                                  k);
+        }
+    }
+}
+
 // The rows of one textured one-colour triangle or quad, all of whose samples lie inside the
 // picture, sixteen pixels at a time; a row's last group has only as many lanes as pixels are
 // left.
@@ -207,6 +228,10 @@ WIDEST_VECTORS void drawSpansWidest(const RasterSpan* spans, std::size_t spanCou
                                     const Sampler& sampler, std::int64_t stepU, std::int64_t stepV,
                                     const Colour& tint) {
     const GroupConstants k = groupConstants<kTint>(tint);
+    if (kUpright && stepU == std::int64_t{1} << kTexelFractionBits) {
+        drawSideBySide<kTint>(spans, spanCount, sampler, k);
+        return;
+    }
     const __m512i firstU = lanes(0, stepU, 0), secondU = lanes(0, stepU, 1);
     const __m512i firstV = lanes(0, stepV, 0), secondV = lanes(0, stepV, 1);
     const __m512i sixteenU = _mm512_set1_epi64(stepU * 16);
@@ -255,6 +280,32 @@ WIDEST_VECTORS void drawSpansWidest(const RasterSpan* spans, std::size_t spanCou
     }
 }
 
+// FillLanes' blend of the pixels below `below`, widened to 16-bit lanes.
+WIDEST_VECTORS inline __m512i fillBlend(__m512i below, __m512i keep, __m512i add, __m512i by257) {
+    return _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(below, keep), add), by257);
+}
+
+// Blends one translucent colour over a row with blendPixel's arithmetic, sixteen pixels at a
+// time; the last group has only as many lanes as pixels are left.
+WIDEST_VECTORS void fillRowWidest(std::uint32_t* dst, int count, const Colour& colour) {
+    const FillLanes lanes = fillLanesOf(colour);
+    const auto s = [](std::uint16_t lane) { return static_cast<short>(lane); };
+    const __m512i add = everyQuarter(
+        _mm_set_epi16(s(lanes.add[3]), s(lanes.add[2]), s(lanes.add[1]), s(lanes.add[0]),
+                      s(lanes.add[3]), s(lanes.add[2]), s(lanes.add[1]), s(lanes.add[0])));
+    const __m512i keep = _mm512_set1_epi16(s(lanes.keep));
+    const __m512i by257 = _mm512_set1_epi16(257);
+    const __m512i zero = _mm512_setzero_si512();
+    for (int i = 0; i < count; i += 16) {
+        const __mmask16 valid = firstLanes(count - i);
+        const __m512i d = _mm512_maskz_loadu_epi32(valid, dst + i);
+        const __m512i out =
+            _mm512_packus_epi16(fillBlend(_mm512_unpacklo_epi8(d, zero), keep, add, by257),
+                                fillBlend(_mm512_unpackhi_epi8(d, zero), keep, add, by257));
+        _mm512_mask_storeu_epi32(dst + i, valid, out);
+    }
+}
+
 }  // namespace
 
 bool WidestRows::available() { return hasAvx512(); }
@@ -268,6 +319,10 @@ void WidestRows::drawSpans(const RasterSpan* spans, std::size_t spanCount, const
                                                                          stepU, stepV, tint);
     });
 }
+
+void WidestRows::fillRow(std::uint32_t* dst, int count, const Colour& colour) {
+    fillRowWidest(dst, count, colour);
+}
 #else
 bool WidestRows::available() { return false; }
 
@@ -275,6 +330,8 @@ void WidestRows::allow(bool) {}
 
 void WidestRows::drawSpans(const RasterSpan*, std::size_t, const Sampler&, std::int64_t,
                            std::int64_t, const Colour&) {}
+
+void WidestRows::fillRow(std::uint32_t*, int, const Colour&) {}
 #endif
 
 }  // namespace raster

@@ -258,6 +258,13 @@ void fillRow(std::uint32_t* dst, int count, const Colour& colour) {
         std::fill(dst + i, dst + count, colour.argb());
         return;
     }
+#if defined(HAMCAGE_RASTER_AVX2)
+    if (raster::WideRows::available()) {
+        const int done = raster::WideRows::fillRow(dst, count, colour);
+        dst += done;
+        count -= done;
+    }
+#endif
     alignas(16) std::uint32_t fill[kChunk];
     std::fill(fill, fill + std::min(kChunk, count), colour.argb());
     for (int done = 0; done < count; done += kChunk) {

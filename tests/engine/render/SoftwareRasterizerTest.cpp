@@ -233,6 +233,50 @@ TEST(SoftwareRasterizerTest, BlendsEveryAlphaByOneFormula) {
             ASSERT_EQ(frame.at(x, 0), expected) << "x " << x << " tint alpha " << int(tint.a);
         }
     }
+    // A plain colour of every alpha (row by row) over pixels of every value, in groups of
+    // sixteen, of eight, of four and pixel by pixel.
+    for (const int vectorBits : {512, 256, 0}) {
+        constexpr int kRows = 256;
+        const auto below = [](int x, int row) {
+            return (static_cast<std::uint32_t>((x * 7 + row) % 256) << 24) |
+                   (static_cast<std::uint32_t>(x % 256) << 16) |
+                   (static_cast<std::uint32_t>((255 - x) % 256) << 8) |
+                   static_cast<std::uint32_t>((x * row) % 256);
+        };
+        Picture frame(kWidth, kRows);
+        for (int row = 0; row < kRows; ++row) {
+            for (int x = 0; x < kWidth; ++x) {
+                frame.at(x, row) = below(x, row);
+            }
+        }
+        SoftwareRasterizer::limitVectorBits(vectorBits);
+        SoftwareRasterizer rasterizer;
+        rasterizer.setTarget(frame.surface, nullptr);
+        for (int row = 0; row < kRows; ++row) {
+            const SDL_Color colour{0xF0, 0x80, 0x10, static_cast<Uint8>(row)};
+            const auto top = static_cast<float>(row);
+            const SDL_Vertex v[4] = {
+                vertex(0, top + 1, colour, 0, 0), vertex(kWidth, top + 1, colour, 0, 0),
+                vertex(kWidth, top, colour, 0, 0), vertex(0, top, colour, 0, 0)};
+            const int quad[6] = {0, 1, 2, 0, 2, 3};
+            rasterizer.drawTriangles(nullptr, v, 4, quad, 6);
+        }
+        SoftwareRasterizer::limitVectorBits(512);
+        for (int row = 0; row < kRows; ++row) {
+            for (int x = 0; x < kWidth; ++x) {
+                const std::uint32_t d = below(x, row);
+                const auto channel = [&](int shift, int c) {
+                    const int under = static_cast<int>((d >> shift) & 0xFF);
+                    return static_cast<std::uint32_t>(divide(c * row + under * (255 - row)))
+                           << shift;
+                };
+                const std::uint32_t expected =
+                    channel(24, 255) | channel(16, 0xF0) | channel(8, 0x80) | channel(0, 0x10);
+                ASSERT_EQ(frame.at(x, row), expected)
+                    << "x " << x << ", alpha " << row << ", " << vectorBits << " bits";
+            }
+        }
+    }
 }
 
 // A disc whose alpha falls from opaque to transparent over `edge` texels out to `radius`, with

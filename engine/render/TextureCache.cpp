@@ -6,6 +6,18 @@
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
+namespace {
+
+// Whether a ReadWhenDrawnScope lives on this thread.
+thread_local bool t_readWhenDrawn = false;
+
+}  // namespace
+
+TextureCache::ReadWhenDrawnScope::ReadWhenDrawnScope() : outer_(t_readWhenDrawn) {
+    t_readWhenDrawn = true;
+}
+
+TextureCache::ReadWhenDrawnScope::~ReadWhenDrawnScope() { t_readWhenDrawn = outer_; }
 
 TextureCache* TextureCache::getInstance() {
     // Never destroyed, like the textures' renderers.
@@ -14,7 +26,7 @@ TextureCache* TextureCache::getInstance() {
 }
 
 RefPtr<Texture2D> TextureCache::addImage(const std::string& file) {
-    return findOrMake(file, Reading::Now);
+    return findOrMake(file, t_readWhenDrawn ? Reading::WhenDrawn : Reading::Now);
 }
 
 RefPtr<Texture2D> TextureCache::addImageReadWhenDrawn(const std::string& file) {

@@ -24,6 +24,19 @@ public:
     // that starts hidden and may never be shown (other pictures are read at once). Null, with
     // the log line, as addImage.
     RefPtr<Texture2D> addImageReadWhenDrawn(const std::string& file);
+    // While one lives, the pictures its thread asks for with addImage are asked for as with
+    // addImageReadWhenDrawn: for nodes built ahead of when they are needed (their clones are
+    // what is shown, often much later or never).
+    class ReadWhenDrawnScope {
+    public:
+        ReadWhenDrawnScope();
+        ~ReadWhenDrawnScope();
+        ReadWhenDrawnScope(const ReadWhenDrawnScope&) = delete;
+        ReadWhenDrawnScope& operator=(const ReadWhenDrawnScope&) = delete;
+
+    private:
+        bool outer_;
+    };
     // Null when the picture was never read (or was removed).
     Texture2D* getTextureForKey(const std::string& fullPath) const;
     // A frame showing the whole picture of `file`, named by its full path; null as addImage.

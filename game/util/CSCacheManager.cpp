@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/LayoutLoader.h"
 
 namespace {
@@ -34,7 +35,9 @@ engine::Node* CSCacheManager::getCSView(const std::string& fileName) {
 
 void CSCacheManager::loadCSViews() {
     // Only the cells that ship are built ahead; the list of a screen whose cell is absent asks
-    // through getCSView, which reports it then.
+    // through getCSView, which reports it then. Their pictures are read when a clone is first
+    // drawn, not while the splash screen waits to show.
+    engine::TextureCache::ReadWhenDrawnScope readWhenShown;
     engine::FileUtils* files = engine::FileUtils::getInstance();
     for (const char* fileName : kListCellLayouts) {
         if (files->isFileExist(engine::ui::LayoutLoader::layoutFileFor(fileName))) {

@@ -294,6 +294,26 @@ TEST_F(SpriteTest, APictureReadWhenDrawnHasItsSizeAtOnceAndItsPixelsFromTheFirst
     EXPECT_EQ(cache->addImage(file), texture);
     EXPECT_EQ(cache->addImageReadWhenDrawn(file), texture);
 
+    // While a ReadWhenDrawnScope lives, addImage (what sprites ask with) reads when drawn too;
+    // after it, at once again.
+    RefPtr<Sprite> builtAhead;
+    {
+        TextureCache::ReadWhenDrawnScope readWhenShown;
+        builtAhead = Sprite::create(solid("ahead.png", 12, 6, kRed));
+    }
+    RefPtr<Sprite> builtNow = Sprite::create(solid("now.png", 12, 6, kRed));
+    ASSERT_TRUE(builtAhead && builtNow);
+    EXPECT_EQ(builtAhead->getContentSize(), Size(12, 6));
+    solid("ahead.png", 12, 6, kBlue);
+    solid("now.png", 12, 6, kBlue);
+    builtAhead->setPosition(200, 200);
+    builtNow->setPosition(300, 300);
+    scene()->addChild(builtAhead);
+    scene()->addChild(builtNow);
+    const PixelBuffer shown = drawFrame();
+    EXPECT_EQ(at(shown, 200, 200), kBlue);
+    EXPECT_EQ(at(shown, 300, 300), kRed);
+
     // A picture of another kind is read at once.
     SDL_Surface* bitmap = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(bitmap, nullptr);

@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::time_t kStart = 1700000000;  // a Tuesday morning, UTC
+constexpr std::time_t kStart = 1700000000;  // a Tuesday, 22:13 UTC: night in the cage
 constexpr std::time_t kThreeHours = 3 * 3600;
 
 struct CageEnvironment {

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::time_t kStart = 1700000000;  // a Tuesday morning, UTC
+constexpr std::time_t kStart = 1700000000;  // a Tuesday, 22:13 UTC: night in the cage
 constexpr std::time_t kWeek = 7 * 24 * 3600;
 
 // A save directory of its own, with the shipped assets, for the life of the benchmark process.

@@ -54,7 +54,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::time_t kStart = 1700000000;  // a Tuesday morning, UTC
+constexpr std::time_t kStart = 1700000000;  // a Tuesday, 22:13 UTC: night in the cage
 constexpr std::time_t kWeek = 7 * 24 * 3600;
 constexpr long kMaxFrames = 2000;
 

@@ -9,7 +9,9 @@
 // frame's time are not work) plus that of the loading worker (its designed pause is not work
 // either). "overrun_ms" is the part the player waits beyond the designed frames: the launch,
 // each frame's work beyond its 1/60 s, and any frame more than the design asks for (a catch-up
-// longer than the pause shows as such).
+// longer than the pause shows as such). "wall_overrun_ms" is the same wait by the clock on the
+// wall: the start's whole time less the designed frames' time, so that it also holds what no
+// processor time shows (a frame that waits on a device or on another thread).
 #include <benchmark/benchmark.h>
 #include <pthread.h>
 #include <sys/wait.h>
@@ -263,8 +265,8 @@ bool startInAChild(void (*prepare)(), StartRun& run) {
         close(pipeEnds[0]);
         prepare();
         const StartRun result = startToCage();
-        const bool written = write(pipeEnds[1], &result, sizeof result) ==
-                             static_cast<ssize_t>(sizeof result);
+        const bool written =
+            write(pipeEnds[1], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
         _exit(written ? 0 : 1);
     }
     close(pipeEnds[1]);
@@ -289,6 +291,8 @@ void reportStart(benchmark::State& state, void (*prepare)()) {
     state.counters["main_ms"] = last.work * 1000.0;
     state.counters["worker_ms"] = last.workerWork * 1000.0;
     state.counters["wall_ms"] = last.seconds * 1000.0;
+    state.counters["wall_overrun_ms"] =
+        (last.seconds - static_cast<double>(designedFrames()) * AppKeys::kFrameInterval) * 1000.0;
     state.counters["frames"] = static_cast<double>(last.frames);
     state.counters["designed_frames"] = static_cast<double>(designedFrames());
     state.counters["bar_frames"] = static_cast<double>(last.barFrames);

@@ -49,6 +49,31 @@ void silenceAlsa() {
     // Kept loaded: SDL uses the same library, and the handler must stay in place.
 }
 
+// Whether ALSA knows a sound card; false also when there is no ALSA library.
+bool alsaHasCard() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) {
+        alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    }
+    if (!alsa) {
+        return false;
+    }
+    using NextCard = int (*)(int*);
+    auto nextCard = reinterpret_cast<NextCard>(dlsym(alsa, "snd_card_next"));
+    int card = -1;
+    return nextCard && nextCard(&card) == 0 && card >= 0;
+}
+
+std::vector<std::string> sdlAudioDrivers() {
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        if (const char* name = SDL_GetAudioDriver(i)) {
+            drivers.emplace_back(name);
+        }
+    }
+    return drivers;
+}
+
 bool openMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
@@ -111,8 +136,26 @@ AudioPlayer::~AudioPlayer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+std::string AudioPlayer::driversBesideAlsa(const std::vector<std::string>& drivers) {
+    std::string list;
+    for (const std::string& driver : drivers) {
+        // "disk" would write the sound to a file; the silent driver comes last, on its own.
+        if (driver == "alsa" || driver == "disk" || driver == kSilentDriver) {
+            continue;
+        }
+        list += (list.empty() ? "" : ",") + driver;
+    }
+    return list;
+}
+
 bool AudioPlayer::openDevice() {
     silenceAlsa();
+    const char* named = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    if ((!named || !*named) && !alsaHasCard()) {
+        // ALSA without a card can only fail, and SDL would then wait up to a tenth of a second
+        // for ALSA's device watcher before the silent driver could be tried.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, driversBesideAlsa(sdlAudioDrivers()).c_str());
+    }
     if (openMixer()) {
         return true;
     }

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "TempDir.h"
 #include "WavFile.h"
@@ -54,6 +56,24 @@ protected:
     std::vector<std::string> savedPaths_;
     engine::AudioPlayer* player_ = nullptr;
 };
+
+// Without a sound card, SDL is asked for every driver of its own but ALSA (which would only
+// fail, slowly), the file-writing one and the silent one (the fallback of its own).
+TEST(AudioPlayerDrivers, AMachineWithoutACardSkipsAlsa) {
+    const struct {
+        std::vector<std::string> drivers;
+        std::string asked;
+    } cases[] = {
+        {{"pulseaudio", "alsa", "sndio", "pipewire", "dsp", "disk", "dummy"},
+         "pulseaudio,sndio,pipewire,dsp"},
+        {{"alsa", "pulseaudio"}, "pulseaudio"},
+        {{"alsa", "disk", "dummy"}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::AudioPlayer::driversBesideAlsa(c.drivers), c.asked);
+    }
+}
 
 TEST_F(AudioPlayerTest, MusicLoopsPausesResumesAndStops) {
     EXPECT_EQ(player_->getDriverName(), "dummy");

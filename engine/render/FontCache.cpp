@@ -1,7 +1,12 @@
 #include "engine/render/FontCache.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -114,6 +119,29 @@ std::string FontCache::resolve(const std::string& name) {
     return path;
 }
 
+const FontCache::MappedFile& FontCache::mapped(const std::string& path) {
+    auto found = files_.find(path);
+    if (found != files_.end()) {
+        return found->second;
+    }
+    MappedFile file;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (descriptor >= 0 && ::fstat(descriptor, &info) == 0 && info.st_size > 0 &&
+        info.st_size <= std::numeric_limits<int>::max()) {
+        void* data = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE,
+                            descriptor, 0);
+        if (data != MAP_FAILED) {
+            file.data = data;
+            file.size = static_cast<std::size_t>(info.st_size);
+        }
+    }
+    if (descriptor >= 0) {
+        ::close(descriptor);  // the mapping stays
+    }
+    return files_.emplace(path, file).first->second;
+}
+
 TTF_Font* FontCache::font(const std::string& path, int size, int outline) {
     if (!ready_ || path.empty() || size <= 0) {
         return nullptr;
@@ -123,7 +151,11 @@ TTF_Font* FontCache::font(const std::string& path, int size, int outline) {
     if (found != fonts_.end()) {
         return found->second;
     }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    const MappedFile& file = mapped(path);
+    SDL_RWops* bytes =
+        file.data ? SDL_RWFromConstMem(file.data, static_cast<int>(file.size)) : nullptr;
+    // A file that cannot be mapped is read as a stream; SDL_ttf frees the stream with the font.
+    TTF_Font* font = bytes ? TTF_OpenFontRW(bytes, 1, size) : TTF_OpenFont(path.c_str(), size);
     if (!font) {
         log("FontCache: the font %s cannot be opened at size %d: %s", path.c_str(), size,
             TTF_GetError());

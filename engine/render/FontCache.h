@@ -29,9 +29,20 @@ public:
     const std::string& chineseFontPath();
 
 private:
+    // The bytes of a font file.
+    struct MappedFile {
+        const void* data = nullptr;
+        std::size_t size = 0;
+    };
+
     FontCache();
+    // The file's bytes mapped into memory, once for the process; null data when it cannot be.
+    const MappedFile& mapped(const std::string& path);
 
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+    // FreeType reads the faces straight from here: a stream of the file would cost it a read
+    // and a seek for each of the many small pieces it takes.
+    std::map<std::string, MappedFile> files_;
     std::string systemFontPath_;
     bool systemFontLookedUp_ = false;
     std::string chineseFontPath_;

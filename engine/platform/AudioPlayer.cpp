@@ -136,14 +136,12 @@ AudioPlayer::~AudioPlayer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::string AudioPlayer::driversBesideAlsa(const std::vector<std::string>& drivers) {
+std::string AudioPlayer::soundServerDrivers(const std::vector<std::string>& drivers) {
     std::string list;
     for (const std::string& driver : drivers) {
-        // "disk" would write the sound to a file; the silent driver comes last, on its own.
-        if (driver == "alsa" || driver == "disk" || driver == kSilentDriver) {
-            continue;
+        if (driver == "pipewire" || driver == "pulseaudio") {
+            list += (list.empty() ? "" : ",") + driver;
         }
-        list += (list.empty() ? "" : ",") + driver;
     }
     return list;
 }
@@ -152,9 +150,10 @@ bool AudioPlayer::openDevice() {
     silenceAlsa();
     const char* named = SDL_GetHint(SDL_HINT_AUDIODRIVER);
     if ((!named || !*named) && !alsaHasCard()) {
-        // ALSA without a card can only fail, and SDL would then wait up to a tenth of a second
-        // for ALSA's device watcher before the silent driver could be tried.
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, driversBesideAlsa(sdlAudioDrivers()).c_str());
+        // Without a card only a sound server can play. ALSA, and the drivers that go through
+        // it, could only fail, and SDL would then wait up to a tenth of a second for ALSA's
+        // device watcher before the silent driver could be tried.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, soundServerDrivers(sdlAudioDrivers()).c_str());
     }
     if (openMixer()) {
         return true;

@@ -51,11 +51,11 @@ public:
     bool isOpen() const { return open_; }
     // The SDL audio driver in use ("dummy" when there is no device).
     std::string getDriverName() const;
-    // What SDL is asked to try, in its order of `drivers`, when ALSA has no sound card (and
-    // the user named none): every driver but ALSA, the one that writes to a file and the
-    // silent one, which is tried on its own when these fail. Empty when none is left, which
-    // leaves the choice to SDL.
-    static std::string driversBesideAlsa(const std::vector<std::string>& drivers);
+    // What SDL is asked to try when ALSA has no sound card and the user named no driver: those
+    // of `drivers` (SDL's, in its order) that play through a sound server, PipeWire or
+    // PulseAudio. The silent driver is tried on its own when they fail. Empty when SDL has
+    // neither, which leaves the choice to SDL.
+    static std::string soundServerDrivers(const std::vector<std::string>& drivers);
     // The music file last started, and how many times music was started in all.
     const std::string& getBackgroundMusicFile() const { return musicFile_; }
     int getBackgroundMusicStartCount() const { return musicStarts_; }

@@ -57,21 +57,21 @@ protected:
     engine::AudioPlayer* player_ = nullptr;
 };
 
-// Without a sound card, SDL is asked for every driver of its own but ALSA (which would only
-// fail, slowly), the file-writing one and the silent one (the fallback of its own).
-TEST(AudioPlayerDrivers, AMachineWithoutACardSkipsAlsa) {
+// Without a sound card, SDL is asked only for its sound servers' drivers, in its order: the
+// others (ALSA, what goes through it, the file-writing one) could not play.
+TEST(AudioPlayerDrivers, AMachineWithoutACardTriesOnlySoundServers) {
     const struct {
         std::vector<std::string> drivers;
         std::string asked;
     } cases[] = {
         {{"pulseaudio", "alsa", "sndio", "pipewire", "dsp", "disk", "dummy"},
-         "pulseaudio,sndio,pipewire,dsp"},
-        {{"alsa", "pulseaudio"}, "pulseaudio"},
-        {{"alsa", "disk", "dummy"}, ""},
+         "pulseaudio,pipewire"},
+        {{"pipewire", "alsa", "pulseaudio"}, "pipewire,pulseaudio"},
+        {{"alsa", "sndio", "disk", "dummy"}, ""},
         {{}, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(engine::AudioPlayer::driversBesideAlsa(c.drivers), c.asked);
+        EXPECT_EQ(engine::AudioPlayer::soundServerDrivers(c.drivers), c.asked);
     }
 }
 

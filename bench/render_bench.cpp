@@ -1,7 +1,6 @@
 // Drawing costs with the software renderer: one 640 x 1136 frame of 500 sprites of 20
 // pictures, turned, scaled and faded in mixed ways; a frame of a fade over a still screen; and
-// the peak memory of the game's own
-// headless run of 600 frames, with and without the Java side.
+// the peak memory of the game's own headless run of 600 frames, with and without the Java side.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -54,22 +53,31 @@ RefPtr<Texture2D> makePicture(int index) {
     return Texture2D::createWithSurface(surface);
 }
 
-// The director with a headless renderer and a scene of the 500 sprites.
-struct SpriteScene {
-    explicit SpriteScene(bool moving) {
+// The director with a 640 x 1136 headless renderer, running an empty scene. With `everyDraw`
+// every draw is drawn every frame: the frame measures the drawing, not the frame's shortcuts
+// (a still scene would otherwise not be drawn again).
+struct HeadlessScreen {
+    explicit HeadlessScreen(bool everyDraw) {
         Director* director = Director::getInstance();
         director->reset();
         auto view = GLView::createWithFrameSize("bench", Size(640, 1136));
         view->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
         director->setOpenGLView(view);
         renderer = SdlRenderer::createHeadless(640, 1136);
-        // Every sprite drawn every frame: the frame measures the drawing, not the frame's
-        // shortcuts (a still scene would otherwise be a copy of the last frame).
-        renderer->setDrawEveryDraw(true);
+        renderer->setDrawEveryDraw(everyDraw);
         director->setRenderer(renderer.get());
         scene = Scene::create();
         director->runWithScene(scene);
+    }
+    ~HeadlessScreen() { Director::getInstance()->reset(); }
 
+    std::unique_ptr<SdlRenderer> renderer;
+    RefPtr<Scene> scene;
+};
+
+// A screen of the 500 sprites, every one drawn every frame.
+struct SpriteScene : HeadlessScreen {
+    explicit SpriteScene(bool moving) : HeadlessScreen(true) {
         std::vector<RefPtr<Texture2D>> pictures;
         for (int i = 0; i < kPictures; ++i) {
             pictures.push_back(makePicture(i));
@@ -96,10 +104,7 @@ struct SpriteScene {
         }
         driver = std::make_unique<HeadlessDriver>();
     }
-    ~SpriteScene() { Director::getInstance()->reset(); }
 
-    std::unique_ptr<SdlRenderer> renderer;
-    RefPtr<Scene> scene;
     std::unique_ptr<HeadlessDriver> driver;
 };
 
@@ -116,15 +121,7 @@ BENCHMARK(BM_Frame500Sprites)->Unit(benchmark::kMillisecond);
 // A frame of a fade between screens as the player sees it: a still screen of one opaque
 // picture over the whole frame under a black cover whose opacity changes every frame.
 void BM_FadeFrame(benchmark::State& state) {
-    Director* director = Director::getInstance();
-    director->reset();
-    auto view = GLView::createWithFrameSize("bench", Size(640, 1136));
-    view->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
-    director->setOpenGLView(view);
-    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createHeadless(640, 1136);
-    director->setRenderer(renderer.get());
-    RefPtr<Scene> scene = Scene::create();
-    director->runWithScene(scene);
+    HeadlessScreen screen(false);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_ARGB8888);
     auto* pixels = static_cast<Uint32*>(surface->pixels);
@@ -133,9 +130,9 @@ void BM_FadeFrame(benchmark::State& state) {
     }
     RefPtr<Sprite> still = Sprite::createWithTexture(Texture2D::createWithSurface(surface));
     still->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    scene->addChild(still);
+    screen.scene->addChild(still);
     RefPtr<LayerColor> cover = LayerColor::create(Color4B(0, 0, 0, 1));
-    scene->addChild(cover);
+    screen.scene->addChild(cover);
     HeadlessDriver driver;
     int opacity = 1;
     for (auto _ : state) {
@@ -143,7 +140,6 @@ void BM_FadeFrame(benchmark::State& state) {
         cover->setOpacity(static_cast<std::uint8_t>(opacity));
         driver.step();
     }
-    director->reset();
 }
 BENCHMARK(BM_FadeFrame)->Unit(benchmark::kMicrosecond);
 

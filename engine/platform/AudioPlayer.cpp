@@ -34,27 +34,26 @@ using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char
 
 void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
-void silenceAlsa() {
+// The ALSA library, loaded once and kept (SDL uses the same one); null when there is none.
+void* alsaLibrary() {
     void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
-    if (!alsa) {
-        alsa = dlopen("libasound.so.2", RTLD_LAZY);
-    }
+    return alsa ? alsa : dlopen("libasound.so.2", RTLD_LAZY);
+}
+
+void silenceAlsa() {
+    void* alsa = alsaLibrary();
     if (!alsa) {
         return;
     }
     using SetHandler = int (*)(AlsaErrorHandler);
     if (auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
-        setHandler(ignoreAlsaMessage);
+        setHandler(ignoreAlsaMessage);  // in place while the library stays loaded
     }
-    // Kept loaded: SDL uses the same library, and the handler must stay in place.
 }
 
 // Whether ALSA knows a sound card; false also when there is no ALSA library.
 bool alsaHasCard() {
-    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
-    if (!alsa) {
-        alsa = dlopen("libasound.so.2", RTLD_LAZY);
-    }
+    void* alsa = alsaLibrary();
     if (!alsa) {
         return false;
     }

@@ -97,20 +97,18 @@ struct Colour {
     std::uint32_t argb() const { return (a << 24) | (r << 16) | (g << 8) | b; }
 };
 
-// The 16-bit lanes of a translucent colour blended over pixels in vectors: for each channel c
-// of the colour (its alpha lane 255), (c * a + d * (255 - a) + 128) / 255 is
-// (d * keep + add[lane]) / 255, so only the pixel below d changes from lane to lane.
+// A translucent colour blended over pixels in 16-bit lanes: for each channel c of the colour
+// (its alpha lane 255), (c * a + d * (255 - a) + 128) / 255 is (d * keep + add.c) / 255, so only
+// the pixel below d changes from lane to lane.
 struct FillLanes {
-    std::uint16_t keep;    // 255 - a
-    std::uint16_t add[4];  // c * a + 128, in the lanes' order: b g r a
+    std::uint32_t keep;  // 255 - a
+    Colour add;          // c * a + 128 for each channel, at most 65153
 };
 
 inline FillLanes fillLanesOf(const Colour& colour) {
-    const auto lane = [&](std::uint32_t c) {
-        return static_cast<std::uint16_t>(c * colour.a + 128);
-    };
-    return FillLanes{static_cast<std::uint16_t>(255 - colour.a),
-                     {lane(colour.b), lane(colour.g), lane(colour.r), lane(255)}};
+    const auto lane = [&](std::uint32_t c) { return c * colour.a + 128; };
+    return FillLanes{255 - colour.a,
+                     Colour{lane(colour.r), lane(colour.g), lane(colour.b), lane(255)}};
 }
 
 // How a one-colour picture's texels are multiplied before blending: not at all (white), in

@@ -22,6 +22,7 @@ bool hasAvx2() {
     return has && wideVectorsAllowed;
 }
 
+// The channels of `tint` (each up to 16 bits) in 16-bit lanes, in a pixel's order b g r a.
 __attribute__((target("avx2"))) __m256i tintLanes(const Colour& tint) {
     const auto t = [](std::uint32_t c) { return static_cast<short>(c); };
     return _mm256_set_epi16(t(tint.a), t(tint.r), t(tint.g), t(tint.b), t(tint.a), t(tint.r),
@@ -331,13 +332,8 @@ __attribute__((target("avx2"))) inline __m256i fillBlend(__m256i below, __m256i 
 __attribute__((target("avx2"))) int fillRowAvx2(std::uint32_t* dst, int count,
                                                 const Colour& colour) {
     const FillLanes lanes = fillLanesOf(colour);
-    const auto s = [](std::uint16_t lane) { return static_cast<short>(lane); };
-    const __m256i add =
-        _mm256_set_epi16(s(lanes.add[3]), s(lanes.add[2]), s(lanes.add[1]), s(lanes.add[0]),
-                         s(lanes.add[3]), s(lanes.add[2]), s(lanes.add[1]), s(lanes.add[0]),
-                         s(lanes.add[3]), s(lanes.add[2]), s(lanes.add[1]), s(lanes.add[0]),
-                         s(lanes.add[3]), s(lanes.add[2]), s(lanes.add[1]), s(lanes.add[0]));
-    const __m256i keep = _mm256_set1_epi16(s(lanes.keep));
+    const __m256i add = tintLanes(lanes.add);
+    const __m256i keep = _mm256_set1_epi16(static_cast<short>(lanes.keep));
     const __m256i by257 = _mm256_set1_epi16(257);
     const __m256i zero = _mm256_setzero_si256();
     int i = 0;

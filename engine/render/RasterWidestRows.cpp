@@ -54,6 +54,13 @@ WIDEST_VECTORS inline __m512i spreadByte(int at) {
     return everyQuarter(_mm_setr_epi8(a, z, a, z, a, z, a, z, b, z, b, z, b, z, b, z));
 }
 
+// The channels of `tint` (each up to 16 bits) in 16-bit lanes, in a pixel's order b g r a.
+WIDEST_VECTORS inline __m512i tintLanes(const Colour& tint) {
+    const auto t = [](std::uint32_t c) { return static_cast<short>(c); };
+    return everyQuarter(_mm_set_epi16(t(tint.a), t(tint.r), t(tint.g), t(tint.b), t(tint.a),
+                                      t(tint.r), t(tint.g), t(tint.b)));
+}
+
 template <Tint kTint>
 WIDEST_VECTORS GroupConstants groupConstants(const Colour& tint) {
     GroupConstants k;
@@ -66,11 +73,7 @@ WIDEST_VECTORS GroupConstants groupConstants(const Colour& tint) {
     // kAlpha spreads the faded alpha, which it leaves in each pixel's lowest byte.
     k.alphaLow = spreadByte(kTint == Tint::kAlpha ? 0 : 3);
     k.alphaHigh = spreadByte(kTint == Tint::kAlpha ? 8 : 11);
-    const auto t = [](std::uint32_t c) { return static_cast<short>(c); };
-    k.tint = kTint == Tint::kFull
-                 ? everyQuarter(_mm_set_epi16(t(tint.a), t(tint.r), t(tint.g), t(tint.b), t(tint.a),
-                                              t(tint.r), t(tint.g), t(tint.b)))
-                 : _mm512_set1_epi32(static_cast<int>(tint.a));
+    k.tint = kTint == Tint::kFull ? tintLanes(tint) : _mm512_set1_epi32(static_cast<int>(tint.a));
     return k;
 }
 
@@ -289,11 +292,8 @@ WIDEST_VECTORS inline __m512i fillBlend(__m512i below, __m512i keep, __m512i add
 // time; the last group has only as many lanes as pixels are left.
 WIDEST_VECTORS void fillRowWidest(std::uint32_t* dst, int count, const Colour& colour) {
     const FillLanes lanes = fillLanesOf(colour);
-    const auto s = [](std::uint16_t lane) { return static_cast<short>(lane); };
-    const __m512i add = everyQuarter(
-        _mm_set_epi16(s(lanes.add[3]), s(lanes.add[2]), s(lanes.add[1]), s(lanes.add[0]),
-                      s(lanes.add[3]), s(lanes.add[2]), s(lanes.add[1]), s(lanes.add[0])));
-    const __m512i keep = _mm512_set1_epi16(s(lanes.keep));
+    const __m512i add = tintLanes(lanes.add);
+    const __m512i keep = _mm512_set1_epi16(static_cast<short>(lanes.keep));
     const __m512i by257 = _mm512_set1_epi16(257);
     const __m512i zero = _mm512_setzero_si512();
     for (int i = 0; i < count; i += 16) {

@@ -190,7 +190,7 @@ bool SdlRenderer::makeFrameTexture() {
             SDL_FreeSurface(surface_);
         }
         surface_ = surface;
-        forgetShownFrame();
+        forgetFrame();
         rasterizer_.setTarget(nullptr, nullptr);
     }
     // A window drawn in memory gets each frame copied into a streaming texture.
@@ -513,7 +513,7 @@ void SdlRenderer::drawHeldFrame() {
     clearHeld_ = false;
     held_.measureReach(surface_);
     const PixelRect whole = wholeFrame();
-    if (keptWidth_ != surface_->w || keptHeight_ != surface_->h || !fromStart) {
+    if (!fromStart) {
         keptValid_ = false;
     }
     // The draws a copy keeps: all but a last one over the whole frame.
@@ -558,11 +558,11 @@ bool SdlRenderer::drawChangesOnKept(bool cleared, std::size_t keep) {
     }
     // Only where a draw differs from the kept one can the pixels differ.
     const PixelRect changed = held_.changedFrom(kept_, keep);
-    if (changed.area() > 0.5 * wholeFrame().area()) {
+    const PixelRect whole = wholeFrame();
+    if (changed.area() > 0.5 * whole.area()) {
         return false;
     }
     auto* frame = static_cast<unsigned char*>(surface_->pixels);
-    const PixelRect whole = wholeFrame();
     copyFrameRows(keptPixels_.data(), frame, whole);
     if (!changed.isEmpty()) {
         if (cleared) {
@@ -595,8 +595,6 @@ void SdlRenderer::drawAfresh(bool cleared, std::size_t keep, bool keepCopy) {
     if (keepCopy) {
         keptValid_ = true;
         keptCleared_ = cleared;
-        keptWidth_ = surface_->w;
-        keptHeight_ = surface_->h;
         kept_.assignFirst(held_, keep);
     }
 }
@@ -627,7 +625,7 @@ void SdlRenderer::resizeFrame(int width, int height) {
         surface_ = surface;
         rasterizer_.setTarget(nullptr, nullptr);
     }
-    forgetShownFrame();
+    forgetFrame();
     targets_.clear();
     clips_.clear();
     frame_ = frameTarget();

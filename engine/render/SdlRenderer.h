@@ -44,8 +44,7 @@ public:
     // of drawing costs, for measuring the drawing itself. Off by default.
     void setDrawEveryDraw(bool every) {
         drawEveryDraw_ = every;
-        keptValid_ = false;
-        shownValid_ = false;
+        forgetFrame();
     }
 
     ~SdlRenderer() override;
@@ -165,6 +164,12 @@ private:
     void copyFrameRows(const unsigned char* from, unsigned char* to, const PixelRect& area) const;
     // Frame pixels were changed other than by drawing held draws.
     void forgetShownFrame() { shownValid_ = false; }
+    // No frame drawn before is started from: the frame is a new picture (another size,
+    // perhaps), or every draw is drawn as it comes.
+    void forgetFrame() {
+        shownValid_ = false;
+        keptValid_ = false;
+    }
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // in memory: the frame itself
@@ -197,8 +202,6 @@ private:
     bool keptCleared_ = false;
     HeldDraws kept_;
     std::vector<unsigned char> keptPixels_;
-    int keptWidth_ = 0;
-    int keptHeight_ = 0;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 // processor time shows (a frame that waits on a device or on another thread).
 #include <benchmark/benchmark.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -193,7 +194,14 @@ struct StartRun {
     long frames = 0;
     long barFrames = 0;  // frames from the first poll of the worker until the bar is full
     int thanks = 0;      // what the catch-up left for the player
+    long pageFaults = 0;  // the process's minor faults from the launch to the cage's frame
 };
+
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 // One start, from the app's launch to the first frame with the cage screen alone on screen.
 StartRun startToCage() {
@@ -208,6 +216,7 @@ StartRun startToCage() {
     StartRun run;
     g_workerSeconds = 0.0;
     LoadingScene::setThreadStarter(&startTimedWorker);
+    const long faultsBefore = minorFaults();
     const auto begin = std::chrono::steady_clock::now();
     {
         FrameStepper stepper(nullptr);
@@ -239,6 +248,7 @@ StartRun startToCage() {
         run.frames = stepper.getFrames();
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    run.pageFaults = minorFaults() - faultsBefore;
     LoadingScene::waitForLoadingThread(10.0);
     LoadingScene::setThreadStarter(nullptr);
     run.workerWork = g_workerSeconds;
@@ -297,6 +307,7 @@ void reportStart(benchmark::State& state, void (*prepare)()) {
     state.counters["designed_frames"] = static_cast<double>(designedFrames());
     state.counters["bar_frames"] = static_cast<double>(last.barFrames);
     state.counters["thanks"] = last.thanks;
+    state.counters["page_faults"] = static_cast<double>(last.pageFaults);
 }
 
 void BM_StartToCageFreshSave(benchmark::State& state) { reportStart(state, &freshStart); }

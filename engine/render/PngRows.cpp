@@ -3,9 +3,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <tmmintrin.h>
 #endif
 
 namespace engine {
@@ -90,11 +92,13 @@ void store16(std::uint8_t* bytes, __m128i value) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), value);
 }
 
-// One pixel's channels in 16-bit lanes.
-template <int kChannels>
+// One pixel's channels in 16-bit lanes. With `kWide` four bytes are read even for three
+// channels: the fourth lane then holds the next pixel's first byte, which is carried along and
+// only ever stored where that pixel's own store writes over it.
+template <int kChannels, bool kWide>
 __m128i loadPixel(const std::uint8_t* bytes) {
     std::uint32_t value = 0;
-    if constexpr (kChannels == 4) {
+    if constexpr (kChannels == 4 || kWide) {
         std::memcpy(&value, bytes, 4);
     } else {
         // Put together in a register: three bytes copied into memory and read back as four
@@ -105,12 +109,17 @@ __m128i loadPixel(const std::uint8_t* bytes) {
     return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(value)), _mm_setzero_si128());
 }
 
-template <int kChannels>
+// Four bytes in one store with `kWide`, as loadPixel reads them.
+template <int kChannels, bool kWide>
 void storePixel(std::uint8_t* bytes, __m128i lanes) {
     const auto value =
         static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
-    for (int channel = 0; channel < kChannels; ++channel) {
-        bytes[channel] = static_cast<std::uint8_t>(value >> (8 * channel));
+    if constexpr (kChannels == 4 || kWide) {
+        std::memcpy(bytes, &value, 4);
+    } else {
+        bytes[0] = static_cast<std::uint8_t>(value);
+        bytes[1] = static_cast<std::uint8_t>(value >> 8);
+        bytes[2] = static_cast<std::uint8_t>(value >> 16);
     }
 }
 
@@ -144,32 +153,46 @@ std::size_t subVectorRgba(const std::uint8_t* filtered, std::uint8_t* row, std::
     return i;
 }
 
-// A pixel at a time, its channels side by side in 16-bit lanes.
+// The Paeth predictor for one pixel, its channels side by side in 16-bit lanes.
+inline __m128i paethPredicted(__m128i left, __m128i up, __m128i upLeft) {
+    const __m128i upFromUpLeft = _mm_sub_epi16(up, upLeft);
+    const __m128i leftFromUpLeft = _mm_sub_epi16(left, upLeft);
+    const __m128i toLeft = absolute16(upFromUpLeft);
+    const __m128i toUp = absolute16(leftFromUpLeft);
+    const __m128i toUpLeft = absolute16(_mm_add_epi16(upFromUpLeft, leftFromUpLeft));
+    const __m128i notLeft =
+        _mm_or_si128(_mm_cmpgt_epi16(toLeft, toUp), _mm_cmpgt_epi16(toLeft, toUpLeft));
+    const __m128i notUp = _mm_cmpgt_epi16(toUp, toUpLeft);
+    const __m128i upOrUpLeft =
+        _mm_or_si128(_mm_and_si128(notUp, upLeft), _mm_andnot_si128(notUp, up));
+    return _mm_or_si128(_mm_and_si128(notLeft, upOrUpLeft), _mm_andnot_si128(notLeft, left));
+}
+
+// A pixel at a time (each needs the one to its left); every pixel but an RGB row's last is read
+// and written as four bytes.
 template <int kChannels>
 void paethVector(const std::uint8_t* filtered, const std::uint8_t* above, std::uint8_t* row,
                  std::size_t bytes) {
     const __m128i low = _mm_set1_epi16(0xFF);
     __m128i left = _mm_setzero_si128();
     __m128i upLeft = _mm_setzero_si128();  // zeros at the row's start give the up predictor
-    for (std::size_t i = 0; i < bytes; i += kChannels) {
-        const __m128i up = loadPixel<kChannels>(above + i);
-        const __m128i upFromUpLeft = _mm_sub_epi16(up, upLeft);
-        const __m128i leftFromUpLeft = _mm_sub_epi16(left, upLeft);
-        const __m128i toLeft = absolute16(upFromUpLeft);
-        const __m128i toUp = absolute16(leftFromUpLeft);
-        const __m128i toUpLeft = absolute16(_mm_add_epi16(upFromUpLeft, leftFromUpLeft));
-        const __m128i notLeft =
-            _mm_or_si128(_mm_cmpgt_epi16(toLeft, toUp), _mm_cmpgt_epi16(toLeft, toUpLeft));
-        const __m128i notUp = _mm_cmpgt_epi16(toUp, toUpLeft);
-        const __m128i upOrUpLeft =
-            _mm_or_si128(_mm_and_si128(notUp, upLeft), _mm_andnot_si128(notUp, up));
-        const __m128i predicted =
-            _mm_or_si128(_mm_and_si128(notLeft, upOrUpLeft), _mm_andnot_si128(notLeft, left));
-        const __m128i value =
-            _mm_and_si128(_mm_add_epi16(loadPixel<kChannels>(filtered + i), predicted), low);
-        storePixel<kChannels>(row + i, value);
+    std::size_t i = 0;
+    const auto onePixel = [&](auto wide) {
+        constexpr bool kWide = decltype(wide)::value;
+        const __m128i up = loadPixel<kChannels, kWide>(above + i);
+        const __m128i value = _mm_and_si128(
+            _mm_add_epi16(loadPixel<kChannels, kWide>(filtered + i),
+                          paethPredicted(left, up, upLeft)),
+            low);
+        storePixel<kChannels, kWide>(row + i, value);
         left = value;
         upLeft = up;
+    };
+    for (; i + 4 <= bytes; i += kChannels) {
+        onePixel(std::true_type{});
+    }
+    for (; i < bytes; i += kChannels) {
+        onePixel(std::false_type{});
     }
 }
 
@@ -188,6 +211,27 @@ std::size_t argbVectorRgba(const std::uint8_t* row, std::uint32_t* pixels, std::
         _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), argb);
     }
     return x;
+}
+
+// Four RGB pixels at a time from sixteen bytes read (the last four belong to the next pixels):
+// each pixel's bytes in reverse order, with an opaque alpha.
+__attribute__((target("ssse3"))) std::size_t argbVectorRgb(const std::uint8_t* row,
+                                                           std::uint32_t* pixels,
+                                                           std::size_t width) {
+    const __m128i order = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    std::size_t x = 0;
+    // Six pixels' eighteen bytes hold the sixteen read for four.
+    for (; x + 6 <= width; x += 4) {
+        const __m128i rgb = _mm_shuffle_epi8(load16(row + x * 3), order);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), _mm_or_si128(rgb, opaque));
+    }
+    return x;
+}
+
+bool hasSsse3() {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
 }
 
 #endif
@@ -249,6 +293,8 @@ void PngRows::toArgb(const std::uint8_t* row, std::uint32_t* pixels, std::size_t
 #if defined(__SSE2__)
     if (vectorsInUse() && channels_ == 4) {
         from = argbVectorRgba(row, pixels, width);
+    } else if (vectorsInUse() && hasSsse3()) {
+        from = argbVectorRgb(row, pixels, width);
     }
 #endif
     argbFrom(from, row, pixels, width, channels_);

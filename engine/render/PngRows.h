@@ -7,7 +7,7 @@ namespace engine {
 
 // A PNG picture's rows of 8-bit RGB or RGBA bytes: their filters undone, and the bytes turned
 // into ARGB8888 pixels. Vector instructions are used where the processor has them (SSE2 on
-// x86-64); the portable loops give the same bytes.
+// x86-64, and SSSE3 for RGB pixels); the portable loops give the same bytes.
 class PngRows {
 public:
     explicit PngRows(int channels) : channels_(channels) {}

@@ -327,10 +327,10 @@ __attribute__((target("avx2"))) inline __m256i fillBlend(__m256i below, __m256i 
     return divide255Fast(_mm256_add_epi16(_mm256_mullo_epi16(below, keep), add), by257);
 }
 
-// Blends one translucent colour over a row with blendPixel's arithmetic, eight pixels at a time;
-// the number done.
-__attribute__((target("avx2"))) int fillRowAvx2(std::uint32_t* dst, int count,
-                                                const Colour& colour) {
+// Blends one translucent colour over the pixels `below` into a row (they may be the row itself)
+// with blendPixel's arithmetic, eight pixels at a time; the number done.
+__attribute__((target("avx2"))) int fillRowAvx2(std::uint32_t* dst, const std::uint32_t* below,
+                                                int count, const Colour& colour) {
     const FillLanes lanes = fillLanesOf(colour);
     const __m256i add = tintLanes(lanes.add);
     const __m256i keep = _mm256_set1_epi16(static_cast<short>(lanes.keep));
@@ -338,7 +338,7 @@ __attribute__((target("avx2"))) int fillRowAvx2(std::uint32_t* dst, int count,
     const __m256i zero = _mm256_setzero_si256();
     int i = 0;
     for (; i + 8 <= count; i += 8) {
-        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(below + i));
         const __m256i out =
             _mm256_packus_epi16(fillBlend(_mm256_unpacklo_epi8(d, zero), keep, add, by257),
                                 fillBlend(_mm256_unpackhi_epi8(d, zero), keep, add, by257));
@@ -370,12 +370,13 @@ int WideRows::blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, 
     return blendRowAvx2(dst, src, count, tint, tinted);
 }
 
-int WideRows::fillRow(std::uint32_t* dst, int count, const Colour& colour) {
+int WideRows::fillRow(std::uint32_t* dst, const std::uint32_t* below, int count,
+                      const Colour& colour) {
     if (WidestRows::available()) {
-        WidestRows::fillRow(dst, count, colour);
+        WidestRows::fillRow(dst, below, count, colour);
         return count;
     }
-    return fillRowAvx2(dst, count, colour);
+    return fillRowAvx2(dst, below, count, colour);
 }
 #else
 bool WideRows::available() { return false; }
@@ -387,7 +388,7 @@ void WideRows::drawSpans(const RasterSpan*, std::size_t, const Sampler&, std::in
 
 int WideRows::blendRow(std::uint32_t*, const std::uint32_t*, int, const Colour&, bool) { return 0; }
 
-int WideRows::fillRow(std::uint32_t*, int, const Colour&) { return 0; }
+int WideRows::fillRow(std::uint32_t*, const std::uint32_t*, int, const Colour&) { return 0; }
 #endif
 
 }  // namespace raster

@@ -30,9 +30,11 @@ public:
     // Blends texels over a row, as many pixels as whole groups allow; the number done.
     static int blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, const Colour& tint,
                         bool tinted);
-    // Blends one translucent colour over a row, as many pixels as whole groups allow (all of
-    // them sixteen at a time where WidestRows are available); the number done.
-    static int fillRow(std::uint32_t* dst, int count, const Colour& colour);
+    // Blends one translucent colour over a row of pixels `below` into `dst` (which may be
+    // `below` itself), as many pixels as whole groups allow (all of them sixteen at a time where
+    // WidestRows are available); the number done.
+    static int fillRow(std::uint32_t* dst, const std::uint32_t* below, int count,
+                       const Colour& colour);
 
     WideRows() = delete;
 };

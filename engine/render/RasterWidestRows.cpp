@@ -133,6 +133,21 @@ WIDEST_VECTORS inline __m512i blendGroup(__m512i d, __m512i s, const GroupConsta
     return _mm512_packus_epi16(outLow, outHigh);
 }
 
+// The `valid` lanes of sixteen pixels at `at` (the others zero, and never read) and the same
+// for a store: a whole group by a plain load or store, which some processors do far quicker
+// than a masked one, above all where the pixels are not in the cache.
+WIDEST_VECTORS inline __m512i loadLanes(__mmask16 valid, const void* at) {
+    return valid == 0xFFFF ? _mm512_loadu_si512(at) : _mm512_maskz_loadu_epi32(valid, at);
+}
+
+WIDEST_VECTORS inline void storeLanes(void* at, __mmask16 valid, __m512i value) {
+    if (valid == 0xFFFF) {
+        _mm512_storeu_si512(at, value);
+    } else {
+        _mm512_mask_storeu_epi32(at, valid, value);
+    }
+}
+
 // Blends sixteen texels over the pixels at `dst`, in the `valid` lanes only (the others are
 // neither read nor written). Untinted texels that are all transparent leave the pixels as they
 // are, all opaque ones are copied: a picture drawn as it is has long runs of either.
@@ -146,12 +161,11 @@ WIDEST_VECTORS inline void blendGroupInto(std::uint32_t* dst, __m512i s, __mmask
         const __mmask16 opaque =
             _mm512_mask_cmpeq_epi32_mask(valid, _mm512_and_si512(s, k.alphaBytes), k.alphaBytes);
         if (opaque == valid) {
-            _mm512_mask_storeu_epi32(dst, valid, s);
+            storeLanes(dst, valid, s);
             return;
         }
     }
-    const __m512i below = _mm512_maskz_loadu_epi32(valid, dst);
-    _mm512_mask_storeu_epi32(dst, valid, blendGroup<kTint>(below, s, k));
+    storeLanes(dst, valid, blendGroup<kTint>(loadLanes(valid, dst), s, k));
 }
 
 // The positions of pixels first, first + 2, ..., first + 14 from `start` in `step`s.
@@ -191,13 +205,11 @@ WIDEST_VECTORS inline __m512i uprightTexels(const std::uint32_t* texelRow, int w
     const __m512i offset = _mm512_sub_epi32(column, _mm512_set1_epi32(low));
     const int rest = width - low;  // texels from `low` to the row's end
     if (span < 16) {
-        return _mm512_permutexvar_epi32(offset,
-                                        _mm512_maskz_loadu_epi32(firstLanes(rest), row + low));
+        return _mm512_permutexvar_epi32(offset, loadLanes(firstLanes(rest), row + low));
     }
     if (span < 32) {
-        return _mm512_permutex2var_epi32(
-            _mm512_maskz_loadu_epi32(firstLanes(rest), row + low), offset,
-            _mm512_maskz_loadu_epi32(firstLanes(rest - 16), row + low + 16));
+        return _mm512_permutex2var_epi32(loadLanes(firstLanes(rest), row + low), offset,
+                                         loadLanes(firstLanes(rest - 16), row + low + 16));
     }
     return gatherTexels(row, column);
 }
@@ -217,8 +229,7 @@ WIDEST_VECTORS void drawSideBySide(const RasterSpan* spans, std::size_t spanCoun
             static_cast<int>(span.u >> kTexelFractionBits);
         for (int i = 0; i < span.count; i += 16) {
             const __mmask16 valid = firstLanes(span.count - i);
-            blendGroupInto<kTint>(span.dst + i, _mm512_maskz_loadu_epi32(valid, texels + i), valid,
-                                  k);
+            blendGroupInto<kTint>(span.dst + i, loadLanes(valid, texels + i), valid, k);
         }
     }
 }
@@ -288,9 +299,11 @@ WIDEST_VECTORS inline __m512i fillBlend(__m512i below, __m512i keep, __m512i add
     return _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(below, keep), add), by257);
 }
 
-// Blends one translucent colour over a row with blendPixel's arithmetic, sixteen pixels at a
-// time; the last group has only as many lanes as pixels are left.
-WIDEST_VECTORS void fillRowWidest(std::uint32_t* dst, int count, const Colour& colour) {
+// Blends one translucent colour over the pixels `below` into a row (they may be the row itself)
+// with blendPixel's arithmetic, sixteen pixels at a time; the last group has only as many lanes
+// as pixels are left.
+WIDEST_VECTORS void fillRowWidest(std::uint32_t* dst, const std::uint32_t* below, int count,
+                                  const Colour& colour) {
     const FillLanes lanes = fillLanesOf(colour);
     const __m512i add = tintLanes(lanes.add);
     const __m512i keep = _mm512_set1_epi16(static_cast<short>(lanes.keep));
@@ -298,11 +311,11 @@ WIDEST_VECTORS void fillRowWidest(std::uint32_t* dst, int count, const Colour& c
     const __m512i zero = _mm512_setzero_si512();
     for (int i = 0; i < count; i += 16) {
         const __mmask16 valid = firstLanes(count - i);
-        const __m512i d = _mm512_maskz_loadu_epi32(valid, dst + i);
+        const __m512i d = loadLanes(valid, below + i);
         const __m512i out =
             _mm512_packus_epi16(fillBlend(_mm512_unpacklo_epi8(d, zero), keep, add, by257),
                                 fillBlend(_mm512_unpackhi_epi8(d, zero), keep, add, by257));
-        _mm512_mask_storeu_epi32(dst + i, valid, out);
+        storeLanes(dst + i, valid, out);
     }
 }
 
@@ -320,8 +333,9 @@ void WidestRows::drawSpans(const RasterSpan* spans, std::size_t spanCount, const
     });
 }
 
-void WidestRows::fillRow(std::uint32_t* dst, int count, const Colour& colour) {
-    fillRowWidest(dst, count, colour);
+void WidestRows::fillRow(std::uint32_t* dst, const std::uint32_t* below, int count,
+                         const Colour& colour) {
+    fillRowWidest(dst, below, count, colour);
 }
 #else
 bool WidestRows::available() { return false; }
@@ -331,7 +345,7 @@ void WidestRows::allow(bool) {}
 void WidestRows::drawSpans(const RasterSpan*, std::size_t, const Sampler&, std::int64_t,
                            std::int64_t, const Colour&) {}
 
-void WidestRows::fillRow(std::uint32_t*, int, const Colour&) {}
+void WidestRows::fillRow(std::uint32_t*, const std::uint32_t*, int, const Colour&) {}
 #endif
 
 }  // namespace raster

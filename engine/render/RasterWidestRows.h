@@ -27,8 +27,10 @@ public:
     // Spans of one textured one-colour triangle or quad, all samples inside the picture.
     static void drawSpans(const RasterSpan* spans, std::size_t spanCount, const Sampler& sampler,
                           std::int64_t stepU, std::int64_t stepV, const Colour& tint);
-    // Blends one translucent colour over a whole row.
-    static void fillRow(std::uint32_t* dst, int count, const Colour& colour);
+    // Blends one translucent colour over a whole row of pixels `below` into `dst` (which may be
+    // `below` itself).
+    static void fillRow(std::uint32_t* dst, const std::uint32_t* below, int count,
+                        const Colour& colour);
 
     WidestRows() = delete;
 };

@@ -40,11 +40,11 @@ PixelRect drawableArea(const SDL_Surface* surface, bool clipped, const int clip[
     return area;
 }
 
-// Whether the quad `vertices` (listed as Quad's two triangles) is an upright rectangle that
-// holds every pixel centre of `area` strictly inside it, each drawn with an opaque colour
-// whatever lies below: a plain opaque colour, or an opaque picture with an opaque vertex colour.
-bool coversOpaquely(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                    const PixelRect& area, Texture2D* texture) {
+// Whether the quad `vertices` (listed as Quad's two triangles) has one colour and is an upright
+// rectangle that holds every pixel centre of `area` strictly inside it (within a picture's
+// reach when `textured`).
+bool coversArea(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                const PixelRect& area, bool textured) {
     static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
     if (vertexCount != 4 || indexCount != 6 || area.isEmpty() ||
         !std::equal(indices, indices + 6, kQuadIndices)) {
@@ -56,11 +56,12 @@ bool coversOpaquely(const SDL_Vertex* vertices, int vertexCount, const int* indi
     for (int i = 0; i < 4; ++i) {
         const SDL_Vertex& v = vertices[i];
         if (!(std::fabs(v.position.x) < kNear) || !(std::fabs(v.position.y) < kNear) ||
-            v.color.a != 255 || v.color.r != colour.r || v.color.g != colour.g ||
+            v.color.a != colour.a || v.color.r != colour.r || v.color.g != colour.g ||
             v.color.b != colour.b) {
             return false;
         }
-        if (texture && (!(std::fabs(v.tex_coord.x) < 4.0f) || !(std::fabs(v.tex_coord.y) < 4.0f))) {
+        if (textured &&
+            (!(std::fabs(v.tex_coord.x) < 4.0f) || !(std::fabs(v.tex_coord.y) < 4.0f))) {
             return false;
         }
     }
@@ -79,11 +80,16 @@ bool coversOpaquely(const SDL_Vertex* vertices, int vertexCount, const int* indi
     const float right = std::max(a.x, c.x);
     const float top = std::min(a.y, c.y);
     const float bottom = std::max(a.y, c.y);
-    if (!(left <= static_cast<float>(area.left)) || !(right >= static_cast<float>(area.right)) ||
-        !(top <= static_cast<float>(area.top)) || !(bottom >= static_cast<float>(area.bottom))) {
-        return false;
-    }
-    return !texture || texture->isOpaque();
+    return left <= static_cast<float>(area.left) && right >= static_cast<float>(area.right) &&
+           top <= static_cast<float>(area.top) && bottom >= static_cast<float>(area.bottom);
+}
+
+// Whether the quad draws an opaque colour over every pixel centre of `area` whatever lies
+// below: a plain opaque colour, or an opaque picture with an opaque vertex colour.
+bool coversOpaquely(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                    const PixelRect& area, Texture2D* texture) {
+    return coversArea(vertices, vertexCount, indices, indexCount, area, texture != nullptr) &&
+           vertices[0].color.a == 255 && (!texture || texture->isOpaque());
 }
 
 }  // namespace
@@ -447,6 +453,19 @@ bool SdlRenderer::HeldDraws::sameDraw(std::size_t i, const HeldDraws& other, std
                       other.indices.begin() + static_cast<std::ptrdiff_t>(b.firstIndex));
 }
 
+const SDL_Color* SdlRenderer::HeldDraws::plainCover(std::size_t i,
+                                                    const SDL_Surface* frame) const {
+    const HeldDraw& draw = draws[i];
+    const PixelRect whole{0, 0, frame->w, frame->h};
+    if (draw.texture || draw.pixels ||
+        !drawableArea(frame, draw.clipped, draw.clip).contains(whole) ||
+        !coversArea(vertices.data() + draw.firstVertex, draw.vertexCount,
+                    indices.data() + draw.firstIndex, draw.indexCount, whole, false)) {
+        return nullptr;
+    }
+    return &vertices[draw.firstVertex].color;
+}
+
 PixelRect SdlRenderer::HeldDraws::changedFrom(const HeldDraws& other, std::size_t count) const {
     PixelRect changed;
     for (std::size_t i = 0; i < count; ++i) {
@@ -522,12 +541,14 @@ void SdlRenderer::drawHeldFrame() {
     if (!fromStart) {
         drawAfresh(false, keep, false);
     } else if (!drawChangesOnShown(cleared) && !drawChangesOnKept(cleared, keep)) {
-        // Kept when drawing it again would cost clearly more than copying it.
+        // Kept when drawing it again would cost clearly more than copying it, or under a fade's
+        // cover: the frames that follow lay their covers over the copy in one pass.
         double area = 0.0;
         for (std::size_t i = 0; i < keep; ++i) {
             area += held_.reach[i].area();
         }
-        drawAfresh(cleared, keep, area > 1.5 * whole.area());
+        const bool covered = keep > 0 && keep + 1 == count && held_.plainCover(keep, surface_);
+        drawAfresh(cleared, keep, covered || area > 1.5 * whole.area());
     }
     // What the frame shows now, for the next one.
     shownValid_ = fromStart;
@@ -563,15 +584,27 @@ bool SdlRenderer::drawChangesOnKept(bool cleared, std::size_t keep) {
         return false;
     }
     auto* frame = static_cast<unsigned char*>(surface_->pixels);
-    copyFrameRows(keptPixels_.data(), frame, whole);
+    // A fade's cover alone over the copy is laid over it straight into the frame: one pass.
+    const SDL_Color* cover =
+        keep + 1 == held_.draws.size() ? held_.plainCover(keep, surface_) : nullptr;
+    if (!cover) {
+        copyFrameRows(keptPixels_.data(), frame, whole);
+    }
     if (!changed.isEmpty()) {
+        // Drawn from black or from an opaque picture over the whole frame: nothing of the copy
+        // shows through in the box.
         if (cleared) {
             fillBlack(changed);
         }
         drawHeldWithin(0, keep, changed);
         copyFrameRows(frame, keptPixels_.data(), changed);
     }
-    drawHeldWithin(keep, held_.draws.size(), whole);
+    if (cover) {
+        rasterizer_.setTarget(surface_, nullptr);
+        rasterizer_.fillOver(keptPixels_.data(), *cover);
+    } else {
+        drawHeldWithin(keep, held_.draws.size(), whole);
+    }
     kept_.assignFirst(held_, keep);
     return true;
 }

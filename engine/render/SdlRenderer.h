@@ -128,6 +128,9 @@ private:
         PixelRect changedFrom(const HeldDraws& other, std::size_t count) const;
         // The first `count` draws and nothing else of `other`.
         void assignFirst(const HeldDraws& other, std::size_t count);
+        // The colour of draw `i` when it is a plain colour over every pixel of `frame` (a
+        // fade's cover); null otherwise.
+        const SDL_Color* plainCover(std::size_t i, const SDL_Surface* frame) const;
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window, int width,

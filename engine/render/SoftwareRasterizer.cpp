@@ -245,8 +245,9 @@ void drawTexturedRow(std::uint32_t* dst, int count, const Sampler& sampler, std:
     }
 }
 
-// One row of an untextured triangle with one colour.
-void fillRow(std::uint32_t* dst, int count, const Colour& colour) {
+// One row of an untextured triangle with one colour, over the pixels `below` (the row's own, or
+// as many others laid out alike).
+void fillRow(std::uint32_t* dst, const std::uint32_t* below, int count, const Colour& colour) {
     if (colour.a == 255) {
         int i = 0;
 #if defined(__SSE2__)
@@ -260,15 +261,20 @@ void fillRow(std::uint32_t* dst, int count, const Colour& colour) {
     }
 #if defined(HAMCAGE_RASTER_AVX2)
     if (raster::WideRows::available()) {
-        const int done = raster::WideRows::fillRow(dst, count, colour);
+        const int done = raster::WideRows::fillRow(dst, below, count, colour);
         dst += done;
+        below += done;
         count -= done;
     }
 #endif
     alignas(16) std::uint32_t fill[kChunk];
     std::fill(fill, fill + std::min(kChunk, count), colour.argb());
     for (int done = 0; done < count; done += kChunk) {
-        blendRow(dst + done, fill, std::min(kChunk, count - done), colour, false);
+        const int n = std::min(kChunk, count - done);
+        if (below != dst) {
+            std::copy(below + done, below + done + n, dst + done);
+        }
+        blendRow(dst + done, fill, n, colour, false);
     }
 }
 
@@ -305,6 +311,28 @@ void SoftwareRasterizer::setTarget(SDL_Surface* target, const SDL_Rect* clip) {
         clipTop_ = std::max(clipTop_, clip->y);
         clipRight_ = std::min(clipRight_, clip->x + clip->w);
         clipBottom_ = std::min(clipBottom_, clip->y + clip->h);
+    }
+}
+
+void SoftwareRasterizer::fillOver(const void* below, const SDL_Color& colour) {
+    if (!target_ || !below || clipLeft_ >= clipRight_ || clipTop_ >= clipBottom_) {
+        return;
+    }
+    const Colour fill{colour.r, colour.g, colour.b, colour.a};
+    const std::size_t pitch = static_cast<std::size_t>(target_->pitch);
+    const std::size_t offset = static_cast<std::size_t>(clipLeft_) * 4;
+    const int count = clipRight_ - clipLeft_;
+    auto* frame = static_cast<std::uint8_t*>(target_->pixels);
+    const auto* from = static_cast<const std::uint8_t*>(below);
+    for (int row = clipTop_; row < clipBottom_; ++row) {
+        const std::size_t at = static_cast<std::size_t>(row) * pitch + offset;
+        auto* dst = reinterpret_cast<std::uint32_t*>(frame + at);
+        const auto* under = reinterpret_cast<const std::uint32_t*>(from + at);
+        if (fill.a == 0) {
+            std::copy(under, under + count, dst);  // a transparent colour draws nothing
+        } else {
+            fillRow(dst, under, count, fill);
+        }
     }
 }
 
@@ -548,7 +576,7 @@ bool SoftwareRasterizer::drawConvex(SDL_Surface* texture, const SDL_Vertex* cons
             continue;
         }
         if (!texture) {
-            fillRow(dst, count, colour);
+            fillRow(dst, dst, count, colour);
             continue;
         }
         const std::int64_t tu = floorToInteger(sampler.u.at(cx, cy) * kTexelOne);

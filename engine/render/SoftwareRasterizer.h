@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+struct SDL_Color;
 struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Vertex;
@@ -42,6 +43,12 @@ public:
     // not exist, or lying absurdly far out, are left out.
     void drawTriangles(SDL_Surface* texture, const SDL_Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount);
+
+    // Every pixel inside the clip becomes `colour` blended over the pixel at the same place in
+    // `below`, laid out as the target (its size and pitch): what a quad of that colour over
+    // the whole clip would leave on the target were its pixels those of `below`. One pass,
+    // the target's pixels not read (a fade's cover over a kept copy of the frame).
+    void fillOver(const void* below, const SDL_Color& colour);
 
 private:
     // Corners a b c d of two triangles a b c and a c d of one colour; false when they are not

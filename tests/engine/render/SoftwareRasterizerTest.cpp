@@ -234,7 +234,8 @@ TEST(SoftwareRasterizerTest, BlendsEveryAlphaByOneFormula) {
         }
     }
     // A plain colour of every alpha (row by row) over pixels of every value, in groups of
-    // sixteen, of eight, of four and pixel by pixel.
+    // sixteen, of eight, of four and pixel by pixel: drawn as a quad over the pixels, and laid
+    // over a copy of them into a frame whose own pixels must not show.
     for (const int vectorBits : {512, 256, 0}) {
         constexpr int kRows = 256;
         const auto below = [](int x, int row) {
@@ -244,13 +245,17 @@ TEST(SoftwareRasterizerTest, BlendsEveryAlphaByOneFormula) {
                    static_cast<std::uint32_t>((x * row) % 256);
         };
         Picture frame(kWidth, kRows);
+        Picture copy(kWidth, kRows);
         for (int row = 0; row < kRows; ++row) {
             for (int x = 0; x < kWidth; ++x) {
                 frame.at(x, row) = below(x, row);
+                copy.at(x, row) = below(x, row);
             }
         }
+        Picture laidOver(kWidth, kRows, 0x5A3C96E1u);
         SoftwareRasterizer::limitVectorBits(vectorBits);
         SoftwareRasterizer rasterizer;
+        SoftwareRasterizer layer;
         rasterizer.setTarget(frame.surface, nullptr);
         for (int row = 0; row < kRows; ++row) {
             const SDL_Color colour{0xF0, 0x80, 0x10, static_cast<Uint8>(row)};
@@ -260,6 +265,9 @@ TEST(SoftwareRasterizerTest, BlendsEveryAlphaByOneFormula) {
                 vertex(kWidth, top, colour, 0, 0), vertex(0, top, colour, 0, 0)};
             const int quad[6] = {0, 1, 2, 0, 2, 3};
             rasterizer.drawTriangles(nullptr, v, 4, quad, 6);
+            const SDL_Rect line{0, row, kWidth, 1};
+            layer.setTarget(laidOver.surface, &line);
+            layer.fillOver(copy.surface->pixels, colour);
         }
         SoftwareRasterizer::limitVectorBits(512);
         for (int row = 0; row < kRows; ++row) {
@@ -274,6 +282,8 @@ TEST(SoftwareRasterizerTest, BlendsEveryAlphaByOneFormula) {
                     channel(24, 255) | channel(16, 0xF0) | channel(8, 0x80) | channel(0, 0x10);
                 ASSERT_EQ(frame.at(x, row), expected)
                     << "x " << x << ", alpha " << row << ", " << vectorBits << " bits";
+                ASSERT_EQ(laidOver.at(x, row), expected)
+                    << "laid over, x " << x << ", alpha " << row << ", " << vectorBits << " bits";
             }
         }
     }

@@ -110,8 +110,9 @@ bool SettingsStore::openFile() {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
-    // Reading the schema is what detects a file that is not a database.
-    if (!execute(db_, "PRAGMA journal_mode=WAL") || !execute(db_, "PRAGMA synchronous=NORMAL") ||
+    // Reading the schema is what detects a file that is not a database. The syncing mode comes
+    // first: turning a new file to WAL writes its header, which then costs a sync the less.
+    if (!execute(db_, "PRAGMA synchronous=NORMAL") || !execute(db_, "PRAGMA journal_mode=WAL") ||
         !execute(db_, kSchema)) {
         return false;
     }

@@ -121,10 +121,12 @@ PngDecoder::Result readChunks(const std::uint8_t* bytes, std::size_t size, Chunk
     }
 }
 
-// Turns the filtered rows at `filtered` into pixels at `pixels`, row by row. The two may share
-// one buffer with the filtered rows at its end: a row's pixels never reach past the start of
-// the next filtered row, so every row is read before anything is written over it.
-bool unfilterToPixels(const Header& header, const std::uint8_t* filtered, std::uint8_t* pixels) {
+// Turns the filtered rows at `filtered` into pixels at `pixels`, row by row, and finds whether
+// every pixel is opaque. The two may share one buffer with the filtered rows at its end: a
+// row's pixels never reach past the start of the next filtered row, so every row is read
+// before anything is written over it.
+bool unfilterToPixels(const Header& header, const std::uint8_t* filtered, std::uint8_t* pixels,
+                      bool& opaque) {
     const PngRows rowsOf(header.channels);
     const std::size_t rowBytes = std::size_t{header.width} * header.channels;
     std::vector<std::uint8_t> rows(2 * rowBytes, 0);
@@ -138,6 +140,7 @@ bool unfilterToPixels(const Header& header, const std::uint8_t* filtered, std::u
         rowsOf.toArgb(row,
                       reinterpret_cast<std::uint32_t*>(pixels + std::size_t{y} * 4 * header.width),
                       header.width);
+        opaque = opaque && rowsOf.isOpaque(row, header.width);
         std::swap(above, row);
     }
     return true;
@@ -172,8 +175,9 @@ PngDecoder::Result decodePixels(const Chunks& chunks, SDL_Surface** surface) {
     const libdeflate_result inflated =
         libdeflate_zlib_decompress(decompressor.get(), chunks.compressed.data(),
                                    chunks.compressed.size(), filtered, filteredBytes, nullptr);
+    bool opaque = true;
     const bool unfiltered =
-        inflated == LIBDEFLATE_SUCCESS && unfilterToPixels(header, filtered, buffer);
+        inflated == LIBDEFLATE_SUCCESS && unfilterToPixels(header, filtered, buffer, opaque);
     if (!unfiltered) {
         SDL_free(buffer);
         return damaged(inflated == LIBDEFLATE_SUCCESS ? "a row has an unknown filter"
@@ -187,6 +191,9 @@ PngDecoder::Result decodePixels(const Chunks& chunks, SDL_Surface** surface) {
         return PngDecoder::Result::Damaged;
     }
     made->flags &= ~SDL_PREALLOC;  // the surface owns the pixels from here
+    if (opaque) {
+        SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_NONE);
+    }
     *surface = made;
     return PngDecoder::Result::Decoded;
 }

@@ -22,7 +22,9 @@ public:
     };
 
     // The pixels of the PNG in `bytes`; `surface` is set (and owned by the caller) only when
-    // Decoded. Safe on any thread.
+    // Decoded. A picture with no translucent pixel comes with SDL_BLENDMODE_NONE (blitting it
+    // copies it, which is what blending it gives), so that nothing needs to look for one again.
+    // Safe on any thread.
     static Result decode(const std::uint8_t* bytes, std::size_t size, SDL_Surface** surface);
     // The same for a file; NotHandled when it cannot be read.
     static Result decodeFile(const std::string& fullPath, SDL_Surface** surface);

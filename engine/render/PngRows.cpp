@@ -288,6 +288,30 @@ bool PngRows::unfilter(std::uint8_t filter, const std::uint8_t* filtered, const 
     }
 }
 
+bool PngRows::isOpaque(const std::uint8_t* row, std::size_t width) const {
+    if (channels_ == 3) {
+        return true;
+    }
+    // The alpha byte is the top one of each pixel read as a little-endian word.
+    std::uint32_t all = 0xFFFFFFFFu;
+    std::size_t x = 0;
+#if defined(__SSE2__)
+    if (vectorsInUse()) {
+        __m128i four = _mm_set1_epi32(-1);
+        for (; x + 4 <= width; x += 4) {
+            four = _mm_and_si128(four, load16(row + x * 4));
+        }
+        four = _mm_and_si128(four, _mm_shuffle_epi32(four, _MM_SHUFFLE(1, 0, 3, 2)));
+        four = _mm_and_si128(four, _mm_shuffle_epi32(four, _MM_SHUFFLE(2, 3, 0, 1)));
+        all = static_cast<std::uint32_t>(_mm_cvtsi128_si32(four));
+    }
+#endif
+    for (; x < width; ++x) {
+        all &= 0x00FFFFFFu | (std::uint32_t{row[x * 4 + 3]} << 24);
+    }
+    return (all >> 24) == 0xFFu;
+}
+
 void PngRows::toArgb(const std::uint8_t* row, std::uint32_t* pixels, std::size_t width) const {
     std::size_t from = 0;
 #if defined(__SSE2__)

@@ -19,6 +19,8 @@ public:
                   std::uint8_t* row, std::size_t bytes) const;
     // `width` pixels of `row` as ARGB8888 (RGB ones opaque).
     void toArgb(const std::uint8_t* row, std::uint32_t* pixels, std::size_t width) const;
+    // Whether every one of the `width` pixels of `row` is fully opaque (RGB ones always are).
+    bool isOpaque(const std::uint8_t* row, std::size_t width) const;
 
     // Whether vector instructions are used (for tests comparing both ways; on by default).
     static void useVectors(bool use);

@@ -588,7 +588,7 @@ bool SdlRenderer::drawChangesOnKept(bool cleared, std::size_t keep) {
     const SDL_Color* cover =
         keep + 1 == held_.draws.size() ? held_.plainCover(keep, surface_) : nullptr;
     if (!cover) {
-        copyFrameRows(keptPixels_.data(), frame, whole);
+        copyFrameRows(keptPixels_.get(), frame, whole);
     }
     if (!changed.isEmpty()) {
         // Drawn from black or from an opaque picture over the whole frame: nothing of the copy
@@ -597,11 +597,11 @@ bool SdlRenderer::drawChangesOnKept(bool cleared, std::size_t keep) {
             fillBlack(changed);
         }
         drawHeldWithin(0, keep, changed);
-        copyFrameRows(frame, keptPixels_.data(), changed);
+        copyFrameRows(frame, keptPixels_.get(), changed);
     }
     if (cover) {
         rasterizer_.setTarget(surface_, nullptr);
-        rasterizer_.fillOver(keptPixels_.data(), *cover);
+        rasterizer_.fillOver(keptPixels_.get(), *cover);
     } else {
         drawHeldWithin(keep, held_.draws.size(), whole);
     }
@@ -612,8 +612,13 @@ bool SdlRenderer::drawChangesOnKept(bool cleared, std::size_t keep) {
 void SdlRenderer::drawAfresh(bool cleared, std::size_t keep, bool keepCopy) {
     keptValid_ = false;
     if (keepCopy) {
-        keptPixels_.resize(static_cast<std::size_t>(surface_->pitch) *
-                           static_cast<std::size_t>(surface_->h));
+        const std::size_t bytes =
+            static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
+        if (keptBytes_ != bytes) {
+            // Not cleared first: the copy below writes every byte.
+            keptPixels_.reset(new unsigned char[bytes]);
+            keptBytes_ = bytes;
+        }
     }
     const PixelRect whole = wholeFrame();
     if (cleared) {
@@ -621,7 +626,7 @@ void SdlRenderer::drawAfresh(bool cleared, std::size_t keep, bool keepCopy) {
     }
     drawHeldWithin(0, keep, whole);
     if (keepCopy) {
-        copyFrameRows(static_cast<const unsigned char*>(surface_->pixels), keptPixels_.data(),
+        copyFrameRows(static_cast<const unsigned char*>(surface_->pixels), keptPixels_.get(),
                       whole);
     }
     drawHeldWithin(keep, held_.draws.size(), whole);

@@ -204,7 +204,8 @@ private:
     bool keptValid_ = false;
     bool keptCleared_ = false;
     HeldDraws kept_;
-    std::vector<unsigned char> keptPixels_;
+    std::unique_ptr<unsigned char[]> keptPixels_;
+    std::size_t keptBytes_ = 0;
 };
 
 }  // namespace engine

@@ -211,6 +211,13 @@ bool Texture2D::isOpaque() {
             return false;  // not remembered: the picture may be had later
         }
         bool opaque = surface->w > 0 && surface->h > 0 && surface->pixels;
+        SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+        if (opaque && SDL_GetSurfaceBlendMode(surface, &blending) == 0 &&
+            blending == SDL_BLENDMODE_NONE) {
+            // A decoder that found no translucent pixel said so.
+            opacity_ = Opacity::Opaque;
+            return true;
+        }
         const auto* bytes = static_cast<const Uint8*>(surface->pixels);
         for (int row = 0; row < surface->h && opaque; ++row) {
             const auto* pixels = reinterpret_cast<const Uint32*>(bytes + row * surface->pitch);

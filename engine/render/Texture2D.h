@@ -56,8 +56,9 @@ public:
     // alpha), read again from its file when it was given up; a render target's starts
     // transparent black. Null (with a log line the first time) when it cannot be had.
     SDL_Surface* memoryPixels();
-    // Every pixel of the picture in memory is fully opaque (worked out once, on first asking).
-    // Never so for a render target, whose pixels change.
+    // Every pixel of the picture in memory is fully opaque (worked out once, on first asking,
+    // unless its surface blends with SDL_BLENDMODE_NONE, as a decoder marks a picture with no
+    // translucent pixel). Never so for a render target, whose pixels change.
     bool isOpaque();
 
 protected:

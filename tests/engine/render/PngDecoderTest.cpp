@@ -158,6 +158,58 @@ TEST(PngDecoderTest, EveryFilterOnBothChannelCountsGivesSdlImagesPixelsWithAndWi
     engine::PngRows::useVectors(true);
 }
 
+// Rows with no filter whose every alpha byte is 255 but for the one at pixel `translucent`
+// (none when negative), which is 254.
+Bytes rowsWithAlpha(std::uint32_t width, std::uint32_t height, int translucent) {
+    Bytes rows;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        rows.push_back(0);
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const bool faint = static_cast<int>(y * width + x) == translucent;
+            rows.insert(rows.end(), {static_cast<std::uint8_t>(x), 40, static_cast<std::uint8_t>(y),
+                                     static_cast<std::uint8_t>(faint ? 254 : 255)});
+        }
+    }
+    return rows;
+}
+
+TEST(PngDecoderTest, APictureWithNoTranslucentPixelIsMarkedSoAndItsTextureIsOpaque) {
+    struct Case {
+        const char* name;
+        int channels;
+        int translucent;  // the pixel with alpha 254, or -1
+        bool opaque;
+    };
+    // 13 x 5: pixel 9 is in a row's group of four, pixel 64 the last of the picture.
+    const Case cases[] = {{"RGB", 3, -1, true},
+                          {"RGBA all opaque", 4, -1, true},
+                          {"RGBA, one faint pixel in a group", 4, 9, false},
+                          {"RGBA, the last pixel faint", 4, 64, false}};
+    for (bool vectors : {true, false}) {
+        engine::PngRows::useVectors(vectors);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (vectors ? ", vectors" : ", portable"));
+            PngParts parts;
+            parts.colour = c.channels == 4 ? 6 : 2;
+            parts.filteredRows = c.channels == 4
+                                     ? rowsWithAlpha(parts.width, parts.height, c.translucent)
+                                     : randomRows(parts.width, parts.height, 3, {0, 1, 4}, 3);
+            const Bytes file = pngFile(parts);
+            SDL_Surface* decoded = nullptr;
+            ASSERT_EQ(PngDecoder::decode(file.data(), file.size(), &decoded),
+                      PngDecoder::Result::Decoded);
+            SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+            SDL_GetSurfaceBlendMode(decoded, &blending);
+            EXPECT_EQ(blending == SDL_BLENDMODE_NONE, c.opaque);
+            engine::RefPtr<engine::Texture2D> texture =
+                engine::Texture2D::createWithDecodedFile(decoded, "picture.png");
+            ASSERT_TRUE(texture);
+            EXPECT_EQ(texture->isOpaque(), c.opaque);
+        }
+    }
+    engine::PngRows::useVectors(true);
+}
+
 TEST(PngDecoderTest, OtherKindsOfPngAreLeftToSdlImageWhichTheTextureStillReads) {
     struct Case {
         const char* name;

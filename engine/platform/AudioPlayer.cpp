@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -145,17 +149,43 @@ std::string AudioPlayer::soundServerDrivers(const std::vector<std::string>& driv
     return list;
 }
 
+bool AudioPlayer::soundServerReachable() {
+    for (const char* named : {"PULSE_SERVER", "PIPEWIRE_REMOTE", "DISPLAY"}) {
+        if (const char* value = std::getenv(named); value && *value) {
+            return true;  // not looked for: it may well be there
+        }
+    }
+    std::vector<std::string> sockets = {"/run/pulse/native", "/var/run/pulse/native"};
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string userRuntime = runtime && *runtime
+                                        ? std::string(runtime)
+                                        : "/run/user/" + std::to_string(getuid());
+    sockets.push_back(userRuntime + "/pulse/native");
+    sockets.push_back(userRuntime + "/pipewire-0");
+    if (const char* pipewire = std::getenv("PIPEWIRE_RUNTIME_DIR"); pipewire && *pipewire) {
+        sockets.push_back(std::string(pipewire) + "/pipewire-0");
+    }
+    return std::any_of(sockets.begin(), sockets.end(), [](const std::string& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+    });
+}
+
 bool AudioPlayer::openDevice() {
     silenceAlsa();
     const char* named = SDL_GetHint(SDL_HINT_AUDIODRIVER);
-    if ((!named || !*named) && !alsaHasCard()) {
-        // Without a card only a sound server can play. ALSA, and the drivers that go through
-        // it, could only fail, and SDL would then wait up to a tenth of a second for ALSA's
-        // device watcher before the silent driver could be tried.
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, soundServerDrivers(sdlAudioDrivers()).c_str());
-    }
-    if (openMixer()) {
-        return true;
+    const bool cardless = (!named || !*named) && !alsaHasCard();
+    // Without a card only a sound server can play, and only one that is running: nothing else
+    // is tried then. ALSA, and the drivers that go through it, could only fail, and SDL would
+    // then wait up to a tenth of a second for ALSA's device watcher before the silent driver
+    // could be tried.
+    if (!cardless || soundServerReachable()) {
+        if (cardless) {
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, soundServerDrivers(sdlAudioDrivers()).c_str());
+        }
+        if (openMixer()) {
+            return true;
+        }
     }
     // No sound device: the game plays on, silently; nothing the player could fix.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kSilentDriver, SDL_HINT_OVERRIDE);

@@ -56,6 +56,12 @@ public:
     // PulseAudio. The silent driver is tried on its own when they fail. Empty when SDL has
     // neither, which leaves the choice to SDL.
     static std::string soundServerDrivers(const std::vector<std::string>& drivers);
+    // Whether a sound server may be running, when ALSA has no card (without one the silent
+    // driver is opened at once): one named in the environment (PULSE_SERVER,
+    // PIPEWIRE_REMOTE) or announced on an X display (DISPLAY) counts, as does a socket where
+    // PulseAudio or PipeWire listens (in XDG_RUNTIME_DIR, else /run/user/<uid>; in
+    // PIPEWIRE_RUNTIME_DIR; PulseAudio's system-wide one).
+    static bool soundServerReachable();
     // The music file last started, and how many times music was started in all.
     const std::string& getBackgroundMusicFile() const { return musicFile_; }
     int getBackgroundMusicStartCount() const { return musicStarts_; }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,6 +77,78 @@ TEST(AudioPlayerDrivers, AMachineWithoutACardTriesOnlySoundServers) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(engine::AudioPlayer::soundServerDrivers(c.drivers), c.asked);
+    }
+}
+
+// An environment variable set for one test and put back as it was.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedVariable() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// A Unix socket listening at `path`, as a sound server's.
+bool listenAt(const std::string& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) {
+        close(fd);  // the socket file stays
+    }
+    return bound;
+}
+
+TEST(AudioPlayerDrivers, ASoundServerCountsWhereItListensOrWhereItIsNamed) {
+    for (const char* systemWide : {"/run/pulse/native", "/var/run/pulse/native"}) {
+        if (std::filesystem::exists(systemWide)) {
+            GTEST_SKIP() << "this machine runs a system-wide PulseAudio";
+        }
+    }
+    enginetest::TempDir runtime;
+    ScopedVariable folder("XDG_RUNTIME_DIR", runtime.path().c_str());
+    ScopedVariable pulse("PULSE_SERVER", nullptr);
+    ScopedVariable remote("PIPEWIRE_REMOTE", nullptr);
+    ScopedVariable pipewireFolder("PIPEWIRE_RUNTIME_DIR", nullptr);
+    ScopedVariable display("DISPLAY", nullptr);
+    EXPECT_FALSE(engine::AudioPlayer::soundServerReachable());
+    {
+        // A plain file where the socket would be is no server.
+        std::ofstream(runtime.file("pipewire-0")) << "not a socket";
+        EXPECT_FALSE(engine::AudioPlayer::soundServerReachable());
+        std::filesystem::remove(runtime.file("pipewire-0"));
+    }
+    ASSERT_TRUE(listenAt(runtime.file("pipewire-0")));
+    EXPECT_TRUE(engine::AudioPlayer::soundServerReachable());
+    std::filesystem::remove(runtime.file("pipewire-0"));
+    std::filesystem::create_directory(runtime.file("pulse"));
+    ASSERT_TRUE(listenAt(runtime.file("pulse/native")));
+    EXPECT_TRUE(engine::AudioPlayer::soundServerReachable());
+    std::filesystem::remove(runtime.file("pulse/native"));
+    EXPECT_FALSE(engine::AudioPlayer::soundServerReachable());
+    for (const char* named : {"PULSE_SERVER", "PIPEWIRE_REMOTE", "DISPLAY"}) {
+        ScopedVariable server(named, "somewhere:1");
+        EXPECT_TRUE(engine::AudioPlayer::soundServerReachable()) << named;
     }
 }
 

@@ -129,19 +129,38 @@ bool unfilterToPixels(const Header& header, const std::uint8_t* filtered, std::u
                       bool& opaque) {
     const PngRows rowsOf(header.channels);
     const std::size_t rowBytes = std::size_t{header.width} * header.channels;
-    std::vector<std::uint8_t> rows(2 * rowBytes, 0);
+    std::vector<std::uint8_t> rows(3 * rowBytes, 0);
     std::uint8_t* above = rows.data();
     std::uint8_t* row = rows.data() + rowBytes;
-    for (std::uint32_t y = 0; y < header.height; ++y) {
-        const std::uint8_t* source = filtered + std::size_t{y} * (rowBytes + 1);
+    std::uint8_t* next = rows.data() + 2 * rowBytes;
+    const auto filteredRow = [&](std::uint32_t y) {
+        return filtered + std::size_t{y} * (rowBytes + 1);
+    };
+    const auto toPixels = [&](const std::uint8_t* unfiltered, std::uint32_t y) {
+        rowsOf.toArgb(unfiltered,
+                      reinterpret_cast<std::uint32_t*>(pixels + std::size_t{y} * 4 * header.width),
+                      header.width);
+        opaque = opaque && rowsOf.isOpaque(unfiltered, header.width);
+    };
+    std::uint32_t y = 0;
+    // Two rows at a time: both are read before either's pixels are written.
+    for (; y + 1 < header.height; y += 2) {
+        const std::uint8_t* source = filteredRow(y);
+        const std::uint8_t* below = filteredRow(y + 1);
+        if (!rowsOf.unfilterTwo(source[0], below[0], source + 1, below + 1, above, row, next,
+                                rowBytes)) {
+            return false;
+        }
+        toPixels(row, y);
+        toPixels(next, y + 1);
+        std::swap(above, next);
+    }
+    if (y < header.height) {
+        const std::uint8_t* source = filteredRow(y);
         if (!rowsOf.unfilter(source[0], source + 1, above, row, rowBytes)) {
             return false;
         }
-        rowsOf.toArgb(row,
-                      reinterpret_cast<std::uint32_t*>(pixels + std::size_t{y} * 4 * header.width),
-                      header.width);
-        opaque = opaque && rowsOf.isOpaque(row, header.width);
-        std::swap(above, row);
+        toPixels(row, y);
     }
     return true;
 }

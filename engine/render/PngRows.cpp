@@ -196,6 +196,44 @@ void paethVector(const std::uint8_t* filtered, const std::uint8_t* above, std::u
     }
 }
 
+// Two rows one above the other that both use the Paeth filter, a pixel of each at a time: a
+// pixel of the lower row needs the upper row's pixel above it and the one before that, so the
+// two chains of pixels (each waiting on its left neighbour) are worked out side by side.
+template <int kChannels>
+void paethVectorTwo(const std::uint8_t* filteredFirst, const std::uint8_t* filteredSecond,
+                    const std::uint8_t* above, std::uint8_t* first, std::uint8_t* second,
+                    std::size_t bytes) {
+    const __m128i low = _mm_set1_epi16(0xFF);
+    __m128i left = _mm_setzero_si128();
+    __m128i upLeft = _mm_setzero_si128();
+    __m128i secondLeft = _mm_setzero_si128();
+    std::size_t i = 0;
+    const auto onePixel = [&](auto wide) {
+        constexpr bool kWide = decltype(wide)::value;
+        const __m128i up = loadPixel<kChannels, kWide>(above + i);
+        const __m128i value = _mm_and_si128(
+            _mm_add_epi16(loadPixel<kChannels, kWide>(filteredFirst + i),
+                          paethPredicted(left, up, upLeft)),
+            low);
+        // For the lower row, `value` is above and `left` (this row's last) above-left.
+        const __m128i secondValue = _mm_and_si128(
+            _mm_add_epi16(loadPixel<kChannels, kWide>(filteredSecond + i),
+                          paethPredicted(secondLeft, value, left)),
+            low);
+        storePixel<kChannels, kWide>(first + i, value);
+        storePixel<kChannels, kWide>(second + i, secondValue);
+        upLeft = up;
+        left = value;
+        secondLeft = secondValue;
+    };
+    for (; i + 4 <= bytes; i += kChannels) {
+        onePixel(std::true_type{});
+    }
+    for (; i < bytes; i += kChannels) {
+        onePixel(std::false_type{});
+    }
+}
+
 // Four RGBA pixels at a time: the red and blue bytes change places.
 std::size_t argbVectorRgba(const std::uint8_t* row, std::uint32_t* pixels, std::size_t width) {
     const __m128i alphaGreen = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
@@ -286,6 +324,24 @@ bool PngRows::unfilter(std::uint8_t filter, const std::uint8_t* filtered, const 
         default:
             return false;
     }
+}
+
+bool PngRows::unfilterTwo(std::uint8_t filterFirst, std::uint8_t filterSecond,
+                          const std::uint8_t* filteredFirst, const std::uint8_t* filteredSecond,
+                          const std::uint8_t* above, std::uint8_t* first, std::uint8_t* second,
+                          std::size_t bytes) const {
+#if defined(__SSE2__)
+    if (vectorsInUse() && filterFirst == kPaeth && filterSecond == kPaeth) {
+        if (channels_ == 4) {
+            paethVectorTwo<4>(filteredFirst, filteredSecond, above, first, second, bytes);
+        } else {
+            paethVectorTwo<3>(filteredFirst, filteredSecond, above, first, second, bytes);
+        }
+        return true;
+    }
+#endif
+    return unfilter(filterFirst, filteredFirst, above, first, bytes) &&
+           unfilter(filterSecond, filteredSecond, first, second, bytes);
 }
 
 bool PngRows::isOpaque(const std::uint8_t* row, std::size_t width) const {

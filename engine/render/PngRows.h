@@ -17,6 +17,13 @@ public:
     // for a filter PNG does not have. `row` shares no byte with `filtered` or `above`.
     bool unfilter(std::uint8_t filter, const std::uint8_t* filtered, const std::uint8_t* above,
                   std::uint8_t* row, std::size_t bytes) const;
+    // The same for two rows in a row, `second` below `first`: quicker than one after the other
+    // where both use the Paeth filter, whose every pixel waits on the one to its left (the
+    // rows' two chains then go side by side). `first` and `second` share no byte with the rest.
+    bool unfilterTwo(std::uint8_t filterFirst, std::uint8_t filterSecond,
+                     const std::uint8_t* filteredFirst, const std::uint8_t* filteredSecond,
+                     const std::uint8_t* above, std::uint8_t* first, std::uint8_t* second,
+                     std::size_t bytes) const;
     // `width` pixels of `row` as ARGB8888 (RGB ones opaque).
     void toArgb(const std::uint8_t* row, std::uint32_t* pixels, std::size_t width) const;
     // Whether every one of the `width` pixels of `row` is fully opaque (RGB ones always are).

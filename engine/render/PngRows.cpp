@@ -168,32 +168,38 @@ inline __m128i paethPredicted(__m128i left, __m128i up, __m128i upLeft) {
     return _mm_or_si128(_mm_and_si128(notLeft, upOrUpLeft), _mm_andnot_si128(notLeft, left));
 }
 
-// A pixel at a time (each needs the one to its left); every pixel but an RGB row's last is read
-// and written as four bytes.
+// One pixel undone: its filtered bytes plus the Paeth predictor, in 16-bit lanes.
+inline __m128i paethPixel(__m128i filtered, __m128i left, __m128i up, __m128i upLeft) {
+    return _mm_and_si128(_mm_add_epi16(filtered, paethPredicted(left, up, upLeft)),
+                         _mm_set1_epi16(0xFF));
+}
+
+// Calls `onePixel(i, wide)` for the first byte `i` of each pixel of a row of `bytes`, a pixel
+// at a time (each needs the one to its left); `wide` is true (four bytes may be read and
+// written) for every pixel but an RGB row's last.
+template <int kChannels, typename OnePixel>
+void eachPixel(std::size_t bytes, OnePixel&& onePixel) {
+    std::size_t i = 0;
+    for (; i + 4 <= bytes; i += kChannels) {
+        onePixel(i, std::true_type{});
+    }
+    for (; i < bytes; i += kChannels) {
+        onePixel(i, std::false_type{});
+    }
+}
+
 template <int kChannels>
 void paethVector(const std::uint8_t* filtered, const std::uint8_t* above, std::uint8_t* row,
                  std::size_t bytes) {
-    const __m128i low = _mm_set1_epi16(0xFF);
     __m128i left = _mm_setzero_si128();
     __m128i upLeft = _mm_setzero_si128();  // zeros at the row's start give the up predictor
-    std::size_t i = 0;
-    const auto onePixel = [&](auto wide) {
+    eachPixel<kChannels>(bytes, [&](std::size_t i, auto wide) {
         constexpr bool kWide = decltype(wide)::value;
         const __m128i up = loadPixel<kChannels, kWide>(above + i);
-        const __m128i value = _mm_and_si128(
-            _mm_add_epi16(loadPixel<kChannels, kWide>(filtered + i),
-                          paethPredicted(left, up, upLeft)),
-            low);
-        storePixel<kChannels, kWide>(row + i, value);
-        left = value;
+        left = paethPixel(loadPixel<kChannels, kWide>(filtered + i), left, up, upLeft);
+        storePixel<kChannels, kWide>(row + i, left);
         upLeft = up;
-    };
-    for (; i + 4 <= bytes; i += kChannels) {
-        onePixel(std::true_type{});
-    }
-    for (; i < bytes; i += kChannels) {
-        onePixel(std::false_type{});
-    }
+    });
 }
 
 // Two rows one above the other that both use the Paeth filter, a pixel of each at a time: a
@@ -203,35 +209,22 @@ template <int kChannels>
 void paethVectorTwo(const std::uint8_t* filteredFirst, const std::uint8_t* filteredSecond,
                     const std::uint8_t* above, std::uint8_t* first, std::uint8_t* second,
                     std::size_t bytes) {
-    const __m128i low = _mm_set1_epi16(0xFF);
     __m128i left = _mm_setzero_si128();
     __m128i upLeft = _mm_setzero_si128();
     __m128i secondLeft = _mm_setzero_si128();
-    std::size_t i = 0;
-    const auto onePixel = [&](auto wide) {
+    eachPixel<kChannels>(bytes, [&](std::size_t i, auto wide) {
         constexpr bool kWide = decltype(wide)::value;
         const __m128i up = loadPixel<kChannels, kWide>(above + i);
-        const __m128i value = _mm_and_si128(
-            _mm_add_epi16(loadPixel<kChannels, kWide>(filteredFirst + i),
-                          paethPredicted(left, up, upLeft)),
-            low);
+        const __m128i value =
+            paethPixel(loadPixel<kChannels, kWide>(filteredFirst + i), left, up, upLeft);
         // For the lower row, `value` is above and `left` (this row's last) above-left.
-        const __m128i secondValue = _mm_and_si128(
-            _mm_add_epi16(loadPixel<kChannels, kWide>(filteredSecond + i),
-                          paethPredicted(secondLeft, value, left)),
-            low);
+        secondLeft =
+            paethPixel(loadPixel<kChannels, kWide>(filteredSecond + i), secondLeft, value, left);
         storePixel<kChannels, kWide>(first + i, value);
-        storePixel<kChannels, kWide>(second + i, secondValue);
+        storePixel<kChannels, kWide>(second + i, secondLeft);
         upLeft = up;
         left = value;
-        secondLeft = secondValue;
-    };
-    for (; i + 4 <= bytes; i += kChannels) {
-        onePixel(std::true_type{});
-    }
-    for (; i < bytes; i += kChannels) {
-        onePixel(std::false_type{});
-    }
+    });
 }
 
 // Four RGBA pixels at a time: the red and blue bytes change places.

@@ -11,7 +11,9 @@
 // each frame's work beyond its 1/60 s, and any frame more than the design asks for (a catch-up
 // longer than the pause shows as such). "wall_overrun_ms" is the same wait by the clock on the
 // wall: the start's whole time less the designed frames' time, so that it also holds what no
-// processor time shows (a frame that waits on a device or on another thread).
+// processor time shows (a frame that waits on a device or on another thread). "page_faults" is
+// the process's minor page faults from the launch to that frame: memory touched for the first
+// time, a few microseconds each on a virtual machine.
 #include <benchmark/benchmark.h>
 #include <pthread.h>
 #include <sys/resource.h>

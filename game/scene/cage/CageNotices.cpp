@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/NativeObserver.h"
@@ -78,6 +79,9 @@ void CageNotices::createNewsIcon(engine::Node* buttonLayer) {
     if (!buttonLayer) {
         return;
     }
+    // One kind of notice shows at a time: the pictures of the others are read only should
+    // they ever be drawn.
+    engine::TextureCache::ReadWhenDrawnScope readWhenShown;
     for (int kind = NEWS_THANKS; kind <= NEWS_NONE; ++kind) {
         const int tag = kNewsTagBase + kind;
         engine::RefPtr<CustomMenu> icon = CustomMenu::create(

@@ -158,6 +158,8 @@ void CageOutsideAnimals::buildNuko(engine::Node* cageLayer, int catType) {
 }
 
 RefPtr<engine::Sequence> CageOutsideAnimals::createHeadAction(engine::Node* head, int catType) {
+    // The turned heads show only seconds later: their pictures are read when first drawn.
+    engine::TextureCache::ReadWhenDrawnScope readWhenShown;
     auto a = [catType] { return frames(kHeadFormat, {1, 0}, 0.5f, catType); };
     auto b = [catType] { return frames(kHeadFormat, {2, 0}, 1.0f, catType); };
     return loop(

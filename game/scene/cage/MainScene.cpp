@@ -283,6 +283,8 @@ void MainScene::createMenu() {
 }
 
 void MainScene::createScrollMeter(engine::Node* menuLayer) {
+    // Shown only while the cage scrolls: its pictures are read when first drawn.
+    engine::TextureCache::ReadWhenDrawnScope readWhenShown;
     engine::RefPtr<engine::Sprite> meter = engine::Sprite::create(getFilePath(kScrollMeter));
     if (!meter) {
         return;

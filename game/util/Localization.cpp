@@ -79,11 +79,13 @@ std::string getLocalizedFont() {
 }
 
 std::string LocalizedRes(const std::string& path) {
-    const std::string localized = getLocalizedFolder() + "/res/" + path;
-    if (engine::FileUtils::getInstance()->isFileExist(localized)) {
+    std::string fallback = "ja/res/" + path;
+    std::string localized = getLocalizedFolder() + "/res/" + path;
+    // In Japanese the language's own picture is the fallback: nothing to look for.
+    if (localized != fallback && engine::FileUtils::getInstance()->isFileExist(localized)) {
         return localized;
     }
-    return "ja/res/" + path;
+    return fallback;
 }
 
 std::map<std::string, std::string> parseLocalizableStrings(const std::string& text) {

@@ -28,70 +28,6 @@ std::uint8_t unpremultiply(std::uint8_t channel, std::uint8_t alpha) {
     return static_cast<std::uint8_t>(value > 255 ? 255 : value);
 }
 
-// Where the rasterizer may draw into `surface` under a clip.
-PixelRect drawableArea(const SDL_Surface* surface, bool clipped, const int clip[4]) {
-    PixelRect area{0, 0, surface->w, surface->h};
-    if (clipped) {
-        area.left = std::max(area.left, clip[0]);
-        area.top = std::max(area.top, clip[1]);
-        area.right = std::min(area.right, clip[0] + clip[2]);
-        area.bottom = std::min(area.bottom, clip[1] + clip[3]);
-    }
-    return area;
-}
-
-// Whether the quad `vertices` (listed as Quad's two triangles) has one colour and is an upright
-// rectangle that holds every pixel centre of `area` strictly inside it (within a picture's
-// reach when `textured`).
-bool coversArea(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                const PixelRect& area, bool textured) {
-    static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (vertexCount != 4 || indexCount != 6 || area.isEmpty() ||
-        !std::equal(indices, indices + 6, kQuadIndices)) {
-        return false;
-    }
-    // Far inside what the rasterizer takes as drawable.
-    constexpr float kNear = 65536.0f;
-    const SDL_Color& colour = vertices[0].color;
-    for (int i = 0; i < 4; ++i) {
-        const SDL_Vertex& v = vertices[i];
-        if (!(std::fabs(v.position.x) < kNear) || !(std::fabs(v.position.y) < kNear) ||
-            v.color.a != colour.a || v.color.r != colour.r || v.color.g != colour.g ||
-            v.color.b != colour.b) {
-            return false;
-        }
-        if (textured &&
-            (!(std::fabs(v.tex_coord.x) < 4.0f) || !(std::fabs(v.tex_coord.y) < 4.0f))) {
-            return false;
-        }
-    }
-    // Corners in order around an upright rectangle: 0 and 2 opposite, 1 and 3 each sharing
-    // one coordinate with either.
-    const SDL_FPoint& a = vertices[0].position;
-    const SDL_FPoint& b = vertices[1].position;
-    const SDL_FPoint& c = vertices[2].position;
-    const SDL_FPoint& d = vertices[3].position;
-    const bool upright = (b.x == a.x && b.y == c.y && d.x == c.x && d.y == a.y) ||
-                         (b.y == a.y && b.x == c.x && d.y == c.y && d.x == a.x);
-    if (!upright) {
-        return false;
-    }
-    const float left = std::min(a.x, c.x);
-    const float right = std::max(a.x, c.x);
-    const float top = std::min(a.y, c.y);
-    const float bottom = std::max(a.y, c.y);
-    return left <= static_cast<float>(area.left) && right >= static_cast<float>(area.right) &&
-           top <= static_cast<float>(area.top) && bottom >= static_cast<float>(area.bottom);
-}
-
-// Whether the quad draws an opaque colour over every pixel centre of `area` whatever lies
-// below: a plain opaque colour, or an opaque picture with an opaque vertex colour.
-bool coversOpaquely(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                    const PixelRect& area, Texture2D* texture) {
-    return coversArea(vertices, vertexCount, indices, indexCount, area, texture != nullptr) &&
-           vertices[0].color.a == 255 && (!texture || texture->isOpaque());
-}
-
 }  // namespace
 
 // --- Making one -------------------------------------------------------------------------------
@@ -364,123 +300,10 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices
 
 void SdlRenderer::holdFrameDraw(Texture2D* texture, SDL_Surface* pixels, int vertexCount,
                                 const int* indices, int indexCount) {
-    const PixelRect area = drawableArea(surface_, frame_.clipped, frame_.clip);
-    std::vector<HeldDraw>& draws = held_.draws;
-    if (coversOpaquely(vertexBuffer_.data(), vertexCount, indices, indexCount, area, texture)) {
-        // Every pixel this may draw is drawn over: what was held there is never seen.
-        draws.erase(std::remove_if(draws.begin(), draws.end(),
-                                   [&](const HeldDraw& draw) {
-                                       return area.contains(
-                                           drawableArea(surface_, draw.clipped, draw.clip));
-                                   }),
-                    draws.end());
-        if (area.contains(wholeFrame())) {
-            clearHeld_ = false;
-        }
+    if (held_.add(surface_, texture, pixels, vertexBuffer_.data(), vertexCount, indices, indexCount,
+                  frame_.clipped, frame_.clip)) {
+        clearHeld_ = false;  // nothing drawn before it shows, the clear included
     }
-    HeldDraw draw;
-    draw.texture = texture;
-    draw.pixels = pixels;
-    draw.firstVertex = held_.vertices.size();
-    draw.vertexCount = vertexCount;
-    draw.firstIndex = held_.indices.size();
-    draw.indexCount = indexCount;
-    draw.clipped = frame_.clipped;
-    std::memcpy(draw.clip, frame_.clip, sizeof(draw.clip));
-    held_.vertices.insert(held_.vertices.end(), vertexBuffer_.begin(),
-                          vertexBuffer_.begin() + vertexCount);
-    held_.indices.insert(held_.indices.end(), indices, indices + indexCount);
-    draws.push_back(std::move(draw));
-}
-
-// --- Held draws -------------------------------------------------------------------------------
-
-void SdlRenderer::HeldDraws::clear() {
-    draws.clear();
-    vertices.clear();
-    indices.clear();
-    reach.clear();
-}
-
-void SdlRenderer::HeldDraws::measureReach(const SDL_Surface* frame) {
-    reach.resize(draws.size());
-    for (std::size_t i = 0; i < draws.size(); ++i) {
-        const HeldDraw& draw = draws[i];
-        const PixelRect area = drawableArea(frame, draw.clipped, draw.clip);
-        reach[i] = PixelRect{};
-        if (area.isEmpty() || draw.vertexCount <= 0) {
-            continue;
-        }
-        const SDL_Vertex* corners = vertices.data() + draw.firstVertex;
-        float left = corners[0].position.x;
-        float right = left;
-        float top = corners[0].position.y;
-        float bottom = top;
-        for (int c = 1; c < draw.vertexCount; ++c) {
-            left = std::min(left, corners[c].position.x);
-            right = std::max(right, corners[c].position.x);
-            top = std::min(top, corners[c].position.y);
-            bottom = std::max(bottom, corners[c].position.y);
-        }
-        // A pixel is drawn only when its centre lies within the corners; a pixel more either way.
-        const auto clampTo = [](float value, int low, int high) {
-            return static_cast<int>(
-                std::clamp(value, static_cast<float>(low), static_cast<float>(high)));
-        };
-        PixelRect box;
-        box.left = clampTo(std::floor(left) - 1.0f, area.left, area.right);
-        box.right = clampTo(std::ceil(right) + 1.0f, area.left, area.right);
-        box.top = clampTo(std::floor(top) - 1.0f, area.top, area.bottom);
-        box.bottom = clampTo(std::ceil(bottom) + 1.0f, area.top, area.bottom);
-        reach[i] = box.isEmpty() ? PixelRect{} : box;
-    }
-}
-
-bool SdlRenderer::HeldDraws::sameDraw(std::size_t i, const HeldDraws& other, std::size_t j) const {
-    const HeldDraw& a = draws[i];
-    const HeldDraw& b = other.draws[j];
-    // A render target's pixels may have changed in between; a picture's never do.
-    if (a.texture != b.texture || a.pixels != b.pixels ||
-        (a.texture && a.texture->isRenderTarget()) || a.vertexCount != b.vertexCount ||
-        a.indexCount != b.indexCount || a.clipped != b.clipped ||
-        (a.clipped && std::memcmp(a.clip, b.clip, sizeof(a.clip)) != 0)) {
-        return false;
-    }
-    return std::memcmp(vertices.data() + a.firstVertex, other.vertices.data() + b.firstVertex,
-                       sizeof(SDL_Vertex) * static_cast<std::size_t>(a.vertexCount)) == 0 &&
-           std::equal(indices.begin() + static_cast<std::ptrdiff_t>(a.firstIndex),
-                      indices.begin() + static_cast<std::ptrdiff_t>(a.firstIndex + a.indexCount),
-                      other.indices.begin() + static_cast<std::ptrdiff_t>(b.firstIndex));
-}
-
-const SDL_Color* SdlRenderer::HeldDraws::plainCover(std::size_t i,
-                                                    const SDL_Surface* frame) const {
-    const HeldDraw& draw = draws[i];
-    const PixelRect whole{0, 0, frame->w, frame->h};
-    if (draw.texture || draw.pixels ||
-        !drawableArea(frame, draw.clipped, draw.clip).contains(whole) ||
-        !coversArea(vertices.data() + draw.firstVertex, draw.vertexCount,
-                    indices.data() + draw.firstIndex, draw.indexCount, whole, false)) {
-        return nullptr;
-    }
-    return &vertices[draw.firstVertex].color;
-}
-
-PixelRect SdlRenderer::HeldDraws::changedFrom(const HeldDraws& other, std::size_t count) const {
-    PixelRect changed;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!sameDraw(i, other, i)) {
-            changed = changed.around(reach[i]).around(other.reach[i]);
-        }
-    }
-    return changed;
-}
-
-void SdlRenderer::HeldDraws::assignFirst(const HeldDraws& other, std::size_t count) {
-    draws.assign(other.draws.begin(), other.draws.begin() + static_cast<std::ptrdiff_t>(count));
-    reach.assign(other.reach.begin(), other.reach.begin() + static_cast<std::ptrdiff_t>(count));
-    vertices = other.vertices;
-    indices = other.indices;
 }
 
 // --- Drawing what was held --------------------------------------------------------------------
@@ -511,7 +334,8 @@ void SdlRenderer::drawHeldWithin(std::size_t first, std::size_t last, const Pixe
             continue;  // it draws nothing there
         }
         const HeldDraw& draw = held_.draws[i];
-        const PixelRect clip = drawableArea(surface_, draw.clipped, draw.clip).within(area);
+        const PixelRect clip =
+            HeldDraws::drawableArea(surface_, draw.clipped, draw.clip).within(area);
         const SDL_Rect rect{clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
         rasterizer_.setTarget(surface_, &rect);
         rasterizer_.drawTriangles(draw.pixels, held_.vertices.data() + draw.firstVertex,
@@ -538,17 +362,18 @@ void SdlRenderer::drawHeldFrame() {
     // The draws a copy keeps: all but a last one over the whole frame.
     const std::size_t count = held_.draws.size();
     const std::size_t keep = count > 0 && held_.reach[count - 1] == whole ? count - 1 : count;
+    // A fade's cover: a plain colour over the whole frame, last.
+    const SDL_Color* cover = keep + 1 == count ? held_.plainCover(keep, surface_) : nullptr;
     if (!fromStart) {
         drawAfresh(false, keep, false);
-    } else if (!drawChangesOnShown(cleared) && !drawChangesOnKept(cleared, keep)) {
+    } else if (!drawChangesOnShown(cleared) && !drawChangesOnKept(cleared, keep, cover)) {
         // Kept when drawing it again would cost clearly more than copying it, or under a fade's
         // cover: the frames that follow lay their covers over the copy in one pass.
         double area = 0.0;
         for (std::size_t i = 0; i < keep; ++i) {
             area += held_.reach[i].area();
         }
-        const bool covered = keep > 0 && keep + 1 == count && held_.plainCover(keep, surface_);
-        drawAfresh(cleared, keep, covered || area > 1.5 * whole.area());
+        drawAfresh(cleared, keep, (cover && keep > 0) || area > 1.5 * whole.area());
     }
     // What the frame shows now, for the next one.
     shownValid_ = fromStart;
@@ -573,7 +398,7 @@ bool SdlRenderer::drawChangesOnShown(bool cleared) {
     return true;
 }
 
-bool SdlRenderer::drawChangesOnKept(bool cleared, std::size_t keep) {
+bool SdlRenderer::drawChangesOnKept(bool cleared, std::size_t keep, const SDL_Color* cover) {
     if (!keptValid_ || keptCleared_ != cleared || kept_.draws.size() != keep) {
         return false;
     }
@@ -584,9 +409,7 @@ bool SdlRenderer::drawChangesOnKept(bool cleared, std::size_t keep) {
         return false;
     }
     auto* frame = static_cast<unsigned char*>(surface_->pixels);
-    // A fade's cover alone over the copy is laid over it straight into the frame: one pass.
-    const SDL_Color* cover =
-        keep + 1 == held_.draws.size() ? held_.plainCover(keep, surface_) : nullptr;
+    // A fade's cover over the copy is laid over it straight into the frame: one pass.
     if (!cover) {
         copyFrameRows(keptPixels_.get(), frame, whole);
     }

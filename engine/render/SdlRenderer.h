@@ -5,12 +5,14 @@
 
 #include "engine/base/Rect.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/HeldDraws.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Renderer.h"
 
+struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -102,37 +104,6 @@ private:
         std::size_t targetDepth = 0;
     };
 
-    // A draw into the frame not done yet, with the clip it was given.
-    struct HeldDraw {
-        RefPtr<Texture2D> texture;
-        SDL_Surface* pixels = nullptr;
-        std::size_t firstVertex = 0;
-        int vertexCount = 0;
-        std::size_t firstIndex = 0;
-        int indexCount = 0;
-        bool clipped = false;
-        int clip[4] = {0, 0, 0, 0};  // x, y, w, h within the frame
-    };
-    // A frame's draws in order, with the pixels each may touch (a pixel to spare).
-    struct HeldDraws {
-        std::vector<HeldDraw> draws;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-        std::vector<PixelRect> reach;
-
-        void clear();
-        void measureReach(const SDL_Surface* frame);
-        // Whether draw `i` gives the same pixels as `other`'s draw `j` on the same pixels below.
-        bool sameDraw(std::size_t i, const HeldDraws& other, std::size_t j) const;
-        // Around every pixel where the first `count` draws may differ from `other`'s.
-        PixelRect changedFrom(const HeldDraws& other, std::size_t count) const;
-        // The first `count` draws and nothing else of `other`.
-        void assignFirst(const HeldDraws& other, std::size_t count);
-        // The colour of draw `i` when it is a plain colour over every pixel of `frame` (a
-        // fade's cover); null otherwise.
-        const SDL_Color* plainCover(std::size_t i, const SDL_Surface* frame) const;
-    };
-
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window, int width,
                 int height);
 
@@ -154,8 +125,9 @@ private:
     // the frame does not show the last one's draws or they differ too widely.
     bool drawChangesOnShown(bool cleared);
     // The same from the kept copy for the first `keep` held draws, the others then drawn over
-    // all of it; false (nothing drawn) when no copy fits.
-    bool drawChangesOnKept(bool cleared, std::size_t keep);
+    // all of it (or, when they are only a fade's `cover`, laid with it over the copy); false
+    // (nothing drawn) when no copy fits.
+    bool drawChangesOnKept(bool cleared, std::size_t keep, const SDL_Color* cover);
     // Every held draw, from black when `cleared`; a copy kept after the first `keep` when
     // `keepCopy`.
     void drawAfresh(bool cleared, std::size_t keep, bool keepCopy);

@@ -174,11 +174,13 @@ const SDL_Color* HeldDraws::plainCover(std::size_t i, const SDL_Surface* frame) 
     return &vertices[draw.firstVertex].color;
 }
 
-PixelRect HeldDraws::changedFrom(const HeldDraws& other, std::size_t count) const {
-    PixelRect changed;
+PixelRegion HeldDraws::changedFrom(const HeldDraws& other, std::size_t count) const {
+    PixelRegion changed;
     for (std::size_t i = 0; i < count; ++i) {
         if (!sameDraw(i, other, i)) {
-            changed = changed.around(reach[i]).around(other.reach[i]);
+            // Where it was, and where it is now.
+            changed.add(reach[i]);
+            changed.add(other.reach[i]);
         }
     }
     return changed;

@@ -5,6 +5,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/render/PixelRect.h"
+#include "engine/render/PixelRegion.h"
 #include "engine/render/Texture2D.h"
 
 struct SDL_Color;
@@ -47,8 +48,8 @@ struct HeldDraws {
     void measureReach(const SDL_Surface* frame);
     // Whether draw `i` gives the same pixels as `other`'s draw `j` on the same pixels below.
     bool sameDraw(std::size_t i, const HeldDraws& other, std::size_t j) const;
-    // Around every pixel where the first `count` draws may differ from `other`'s.
-    PixelRect changedFrom(const HeldDraws& other, std::size_t count) const;
+    // Every pixel where the first `count` draws may differ from `other`'s.
+    PixelRegion changedFrom(const HeldDraws& other, std::size_t count) const;
     // The first `count` draws and nothing else of `other`.
     void assignFirst(const HeldDraws& other, std::size_t count);
     // The colour of draw `i` when it is a plain colour over every pixel of `frame` (a fade's

@@ -111,6 +111,9 @@ SdlRenderer::~SdlRenderer() {
         }
         SDL_DestroyRenderer(renderer_);
     }
+    if (keptSurface_) {
+        SDL_FreeSurface(keptSurface_);
+    }
     if (surface_) {
         SDL_FreeSurface(surface_);
     }
@@ -227,7 +230,7 @@ void SdlRenderer::beginFrame() {
     }
     if (inMemory_) {
         forgetShownFrame();
-        fillBlack(wholeFrame());
+        fillBlack(wholeFrame(), surface_);
         return;
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -310,12 +313,12 @@ void SdlRenderer::holdFrameDraw(Texture2D* texture, SDL_Surface* pixels, int ver
 
 PixelRect SdlRenderer::wholeFrame() const { return PixelRect{0, 0, surface_->w, surface_->h}; }
 
-void SdlRenderer::fillBlack(const PixelRect& area) {
+void SdlRenderer::fillBlack(const PixelRect& area, SDL_Surface* target) {
     if (area.isEmpty()) {
         return;
     }
     const SDL_Rect rect{area.left, area.top, area.right - area.left, area.bottom - area.top};
-    SDL_FillRect(surface_, &rect, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
+    SDL_FillRect(target, &rect, SDL_MapRGBA(target->format, 0, 0, 0, 255));
 }
 
 void SdlRenderer::copyFrameRows(const unsigned char* from, unsigned char* to,
@@ -328,16 +331,17 @@ void SdlRenderer::copyFrameRows(const unsigned char* from, unsigned char* to,
     }
 }
 
-void SdlRenderer::drawHeldWithin(std::size_t first, std::size_t last, const PixelRect& area) {
+void SdlRenderer::drawHeldWithin(std::size_t first, std::size_t last, const PixelRect& area,
+                                 SDL_Surface* target) {
     for (std::size_t i = first; i < last; ++i) {
         if (held_.reach[i].within(area).isEmpty()) {
             continue;  // it draws nothing there
         }
         const HeldDraw& draw = held_.draws[i];
         const PixelRect clip =
-            HeldDraws::drawableArea(surface_, draw.clipped, draw.clip).within(area);
+            HeldDraws::drawableArea(target, draw.clipped, draw.clip).within(area);
         const SDL_Rect rect{clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
-        rasterizer_.setTarget(surface_, &rect);
+        rasterizer_.setTarget(target, &rect);
         rasterizer_.drawTriangles(draw.pixels, held_.vertices.data() + draw.firstVertex,
                                   draw.vertexCount, held_.indices.data() + draw.firstIndex,
                                   draw.indexCount);
@@ -365,7 +369,7 @@ void SdlRenderer::drawHeldFrame() {
     // A fade's cover: a plain colour over the whole frame, last.
     const SDL_Color* cover = keep + 1 == count ? held_.plainCover(keep, surface_) : nullptr;
     if (!fromStart) {
-        drawAfresh(false, keep, false);
+        drawAfresh(false, keep, false, nullptr);
     } else if (!drawChangesOnShown(cleared) && !drawChangesOnKept(cleared, keep, cover)) {
         // Kept when drawing it again would cost clearly more than copying it, or under a fade's
         // cover: the frames that follow lay their covers over the copy in one pass.
@@ -373,7 +377,7 @@ void SdlRenderer::drawHeldFrame() {
         for (std::size_t i = 0; i < keep; ++i) {
             area += held_.reach[i].area();
         }
-        drawAfresh(cleared, keep, (cover && keep > 0) || area > 1.5 * whole.area());
+        drawAfresh(cleared, keep, (cover && keep > 0) || area > 1.5 * whole.area(), cover);
     }
     // What the frame shows now, for the next one.
     shownValid_ = fromStart;
@@ -387,14 +391,16 @@ bool SdlRenderer::drawChangesOnShown(bool cleared) {
     if (!shownValid_ || shownCleared_ != cleared || shown_.draws.size() != held_.draws.size()) {
         return false;
     }
-    const PixelRect changed = held_.changedFrom(shown_, held_.draws.size());
+    const PixelRegion changed = held_.changedFrom(shown_, held_.draws.size());
     if (changed.area() > 0.5 * wholeFrame().area()) {
         return false;
     }
-    if (cleared) {
-        fillBlack(changed);
+    for (const PixelRect& box : changed.boxes()) {
+        if (cleared) {
+            fillBlack(box, surface_);
+        }
+        drawHeldWithin(0, held_.draws.size(), box, surface_);
     }
-    drawHeldWithin(0, held_.draws.size(), changed);
     return true;
 }
 
@@ -403,7 +409,7 @@ bool SdlRenderer::drawChangesOnKept(bool cleared, std::size_t keep, const SDL_Co
         return false;
     }
     // Only where a draw differs from the kept one can the pixels differ.
-    const PixelRect changed = held_.changedFrom(kept_, keep);
+    const PixelRegion changed = held_.changedFrom(kept_, keep);
     const PixelRect whole = wholeFrame();
     if (changed.area() > 0.5 * whole.area()) {
         return false;
@@ -411,53 +417,80 @@ bool SdlRenderer::drawChangesOnKept(bool cleared, std::size_t keep, const SDL_Co
     auto* frame = static_cast<unsigned char*>(surface_->pixels);
     // A fade's cover over the copy is laid over it straight into the frame: one pass.
     if (!cover) {
-        copyFrameRows(keptPixels_.get(), frame, whole);
+        copyFrameRows(keptPixels(), frame, whole);
     }
-    if (!changed.isEmpty()) {
+    for (const PixelRect& box : changed.boxes()) {
         // Drawn from black or from an opaque picture over the whole frame: nothing of the copy
         // shows through in the box.
         if (cleared) {
-            fillBlack(changed);
+            fillBlack(box, surface_);
         }
-        drawHeldWithin(0, keep, changed);
-        copyFrameRows(frame, keptPixels_.get(), changed);
+        drawHeldWithin(0, keep, box, surface_);
+        copyFrameRows(frame, keptPixels(), box);
     }
     if (cover) {
         rasterizer_.setTarget(surface_, nullptr);
-        rasterizer_.fillOver(keptPixels_.get(), *cover);
+        rasterizer_.fillOver(keptPixels(), *cover);
     } else {
-        drawHeldWithin(keep, held_.draws.size(), whole);
+        drawHeldWithin(keep, held_.draws.size(), whole, surface_);
     }
     kept_.assignFirst(held_, keep);
     return true;
 }
 
-void SdlRenderer::drawAfresh(bool cleared, std::size_t keep, bool keepCopy) {
+void SdlRenderer::drawAfresh(bool cleared, std::size_t keep, bool keepCopy,
+                             const SDL_Color* cover) {
     keptValid_ = false;
-    if (keepCopy) {
-        const std::size_t bytes =
-            static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
-        if (keptBytes_ != bytes) {
-            // Not cleared first: the copy below writes every byte.
-            keptPixels_.reset(new unsigned char[bytes]);
-            keptBytes_ = bytes;
-        }
+    if (keepCopy && !makeKeptCopy()) {
+        keepCopy = false;
     }
     const PixelRect whole = wholeFrame();
-    if (cleared) {
-        fillBlack(whole);
+    if (keepCopy && cover) {
+        // The kept draws straight into the copy, and the fade's cover laid over it into the
+        // frame: one pass over the frame, and no copying.
+        if (cleared) {
+            fillBlack(whole, keptSurface_);
+        }
+        drawHeldWithin(0, keep, whole, keptSurface_);
+        rasterizer_.setTarget(surface_, nullptr);
+        rasterizer_.fillOver(keptSurface_->pixels, *cover);
+    } else {
+        if (cleared) {
+            fillBlack(whole, surface_);
+        }
+        drawHeldWithin(0, keep, whole, surface_);
+        if (keepCopy) {
+            copyFrameRows(static_cast<const unsigned char*>(surface_->pixels), keptPixels(),
+                          whole);
+        }
+        drawHeldWithin(keep, held_.draws.size(), whole, surface_);
     }
-    drawHeldWithin(0, keep, whole);
-    if (keepCopy) {
-        copyFrameRows(static_cast<const unsigned char*>(surface_->pixels), keptPixels_.get(),
-                      whole);
-    }
-    drawHeldWithin(keep, held_.draws.size(), whole);
     if (keepCopy) {
         keptValid_ = true;
         keptCleared_ = cleared;
         kept_.assignFirst(held_, keep);
     }
+}
+
+bool SdlRenderer::makeKeptCopy() {
+    if (keptSurface_ && keptSurface_->w == surface_->w && keptSurface_->h == surface_->h) {
+        return true;
+    }
+    if (keptSurface_) {
+        SDL_FreeSurface(keptSurface_);
+        keptSurface_ = nullptr;
+    }
+    const std::size_t bytes =
+        static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
+    // Not cleared first: whatever keeps a copy writes every byte of it.
+    keptBuffer_.reset(new unsigned char[bytes]);
+    keptSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(keptBuffer_.get(), surface_->w,
+                                                      surface_->h, 32, surface_->pitch,
+                                                      surface_->format->format);
+    if (!keptSurface_) {
+        keptBuffer_.reset();
+    }
+    return keptSurface_ != nullptr;
 }
 
 void SdlRenderer::drawOnDevice(SDL_Texture* deviceTexture, const int* indices, int indexCount) {

@@ -129,11 +129,16 @@ private:
     // (nothing drawn) when no copy fits.
     bool drawChangesOnKept(bool cleared, std::size_t keep, const SDL_Color* cover);
     // Every held draw, from black when `cleared`; a copy kept after the first `keep` when
-    // `keepCopy`.
-    void drawAfresh(bool cleared, std::size_t keep, bool keepCopy);
-    // Held draws [first, last) where they fall within `area`.
-    void drawHeldWithin(std::size_t first, std::size_t last, const PixelRect& area);
-    void fillBlack(const PixelRect& area);
+    // `keepCopy`. The draws after them are a fade's `cover` when it is given.
+    void drawAfresh(bool cleared, std::size_t keep, bool keepCopy, const SDL_Color* cover);
+    // The kept copy's picture, the frame's size; false when there is no memory for it.
+    bool makeKeptCopy();
+    unsigned char* keptPixels() const { return keptBuffer_.get(); }
+    // Held draws [first, last) where they fall within `area`, into `target` (the frame or the
+    // kept copy).
+    void drawHeldWithin(std::size_t first, std::size_t last, const PixelRect& area,
+                        SDL_Surface* target);
+    void fillBlack(const PixelRect& area, SDL_Surface* target);
     PixelRect wholeFrame() const;
     // Rows of `area` from one picture of the frame's size to the other.
     void copyFrameRows(const unsigned char* from, unsigned char* to, const PixelRect& area) const;
@@ -176,8 +181,8 @@ private:
     bool keptValid_ = false;
     bool keptCleared_ = false;
     HeldDraws kept_;
-    std::unique_ptr<unsigned char[]> keptPixels_;
-    std::size_t keptBytes_ = 0;
+    std::unique_ptr<unsigned char[]> keptBuffer_;
+    SDL_Surface* keptSurface_ = nullptr;  // over keptBuffer_
 };
 
 }  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/PixelRect.h"
+
+namespace engine {
+
+// Pixels of a frame held as a few boxes, none overlapping another: where a frame's draws
+// changed, so that two small changes far apart are drawn again as two small boxes and not as
+// the large one around both.
+class PixelRegion {
+public:
+    // Adds the pixels of `box`; the boxes it overlaps join it in the box around them all.
+    void add(const PixelRect& box);
+
+    const std::vector<PixelRect>& boxes() const { return boxes_; }
+    bool isEmpty() const { return boxes_.empty(); }
+    double area() const;
+
+private:
+    std::vector<PixelRect> boxes_;
+};
+
+}  // namespace engine

@@ -45,13 +45,16 @@ FileUtils* FileUtils::getInstance() {
 
 void FileUtils::setResourceRoot(const std::string& directory) {
     resourceRoot_ = withTrailingSlash(directory);
+    forgetWhereFound();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_ = paths;
+    forgetWhereFound();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
+    forgetWhereFound();
     if (front) {
         searchPaths_.insert(searchPaths_.begin(), path);
     } else {
@@ -73,6 +76,28 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.front() == '/') {
         return isRegularFile(name) ? name : std::string();
     }
+    std::string path;
+    {
+        std::lock_guard<std::mutex> lock(foundMutex_);
+        if (const auto known = found_.find(name); known != found_.end()) {
+            path = known->second;
+        }
+    }
+    if (!path.empty() && isRegularFile(path)) {
+        return path;
+    }
+    path = searchFor(name);
+    std::lock_guard<std::mutex> lock(foundMutex_);
+    if (path.empty()) {
+        found_.erase(name);  // gone since: searched again next time
+    } else {
+        found_[name] = path;
+    }
+    return path;
+}
+
+// The first search path that has the file, then the root.
+std::string FileUtils::searchFor(const std::string& name) const {
     for (const std::string& searchPath : searchPaths_) {
         std::string candidate = resolveSearchPath(searchPath) + name;
         if (isRegularFile(candidate)) {
@@ -81,6 +106,11 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     }
     std::string atRoot = resourceRoot_ + name;
     return isRegularFile(atRoot) ? atRoot : std::string();
+}
+
+void FileUtils::forgetWhereFound() const {
+    std::lock_guard<std::mutex> lock(foundMutex_);
+    found_.clear();
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
@@ -102,6 +132,7 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
+    forgetWhereFound();  // it may be an earlier search path's copy of a file found elsewhere
     std::ofstream out(fullPath, std::ios::binary | std::ios::trunc);
     if (!out) {
         log("FileUtils: cannot write %s", fullPath.c_str());
@@ -112,6 +143,7 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& fu
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) const {
+    forgetWhereFound();
     std::error_code error;
     return fs::remove(fullPath, error);
 }

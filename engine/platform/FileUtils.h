@@ -1,6 +1,8 @@
 #pragma once
 
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -19,7 +21,10 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // The full path of a file, or the empty string when it exists nowhere. An absolute name
-    // is returned as it is when the file exists.
+    // is returned as it is when the file exists. Where a relative name was found is kept and
+    // looked at first next time while the file is still there; a copy that appears meanwhile
+    // in an earlier search path is found after the search paths or the root are set again, or
+    // a file is written or removed here.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
 
@@ -36,10 +41,16 @@ public:
 
 private:
     std::string resolveSearchPath(const std::string& searchPath) const;
+    std::string searchFor(const std::string& name) const;
+    void forgetWhereFound() const;
 
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    // Relative names and the full paths they were last found at (the loading worker looks up
+    // files too).
+    mutable std::mutex foundMutex_;
+    mutable std::unordered_map<std::string, std::string> found_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <libdeflate.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -234,8 +235,15 @@ PngDecoder::Result PngDecoder::decodeFile(const std::string& fullPath, SDL_Surfa
     if (!file) {
         return Result::NotHandled;
     }
+    // In one read when the size is known; what is beyond it (a file whose size is not known, or
+    // one that grew meanwhile) block by block.
     std::vector<std::uint8_t> bytes;
-    std::uint8_t block[1 << 16];
+    struct stat info {};
+    if (fstat(fileno(file.get()), &info) == 0 && info.st_size > 0) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    }
+    std::uint8_t block[4096];
     std::size_t got = 0;
     while ((got = std::fread(block, 1, sizeof block, file.get())) > 0) {
         bytes.insert(bytes.end(), block, block + got);

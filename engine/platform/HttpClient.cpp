@@ -58,13 +58,7 @@ void HttpClient::destroyInstance() {
     g_instance = nullptr;
 }
 
-HttpClient::HttpClient() {
-    initCurlOnce();
-    share_ = curl_share_init();
-    if (share_) {
-        curl_share_setopt(static_cast<CURLSH*>(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-    }
-}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     stopping_ = true;
@@ -97,6 +91,13 @@ void HttpClient::startWorker() {
 }
 
 void HttpClient::workerLoop() {
+    // curl, and the TLS library under it, start here before the first transfer: a millisecond
+    // or two that the frame loop does not wait for. Only this thread uses them.
+    initCurlOnce();
+    share_ = curl_share_init();
+    if (share_) {
+        curl_share_setopt(static_cast<CURLSH*>(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    }
     for (;;) {
         HttpRequest request;
         {

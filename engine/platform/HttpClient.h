@@ -56,7 +56,7 @@ private:
     std::atomic<int> totalTimeout_{kDefaultTotalTimeoutSeconds};
     bool cookiesEnabled_ = false;
     std::string cookieFile_;
-    void* share_ = nullptr;  // the curl share object that holds the cookies
+    void* share_ = nullptr;  // the curl share object that holds the cookies; the worker makes it
 };
 
 }  // namespace engine

@@ -18,6 +18,13 @@ void PixelRegion::add(const PixelRect& box) {
         i = 0;
     }
     boxes_.push_back(joined);
+    if (boxes_.size() > kMostBoxes) {
+        PixelRect around;
+        for (const PixelRect& each : boxes_) {
+            around = around.around(each);
+        }
+        boxes_.assign(1, around);
+    }
 }
 
 double PixelRegion::area() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/render/PixelRect.h"
@@ -11,6 +12,10 @@ namespace engine {
 // the large one around both.
 class PixelRegion {
 public:
+    // Past this many boxes they all become the one around them: a frame of many small changes
+    // all over costs no more to look through than one.
+    static constexpr std::size_t kMostBoxes = 16;
+
     // Adds the pixels of `box`; the boxes it overlaps join it in the box around them all.
     void add(const PixelRect& box);
 

@@ -46,15 +46,16 @@ TEST(PixelRegionTest, AJoinedBoxTakesInWhatItNowOverlaps) {
     EXPECT_EQ(region.boxes().front(), (PixelRect{0, 0, 20, 20}));
 }
 
-// Whatever is added, every pixel of it is in a box and no two boxes overlap.
+// Whatever is added, every pixel of it is in a box, no two boxes overlap, and there are never
+// more than a few boxes.
 TEST(PixelRegionTest, EveryPixelAddedIsHeldByBoxesThatNeverOverlap) {
     std::mt19937 random(11);
     std::uniform_int_distribution<int> at(0, 63);
-    std::uniform_int_distribution<int> side(0, 12);
+    std::uniform_int_distribution<int> side(0, 6);
     for (int trial = 0; trial < 200; ++trial) {
         PixelRegion region;
         bool added[64][64] = {};
-        const int count = 1 + trial % 9;
+        const int count = 1 + trial % 40;
         for (int i = 0; i < count; ++i) {
             const int x = at(random);
             const int y = at(random);
@@ -67,6 +68,7 @@ TEST(PixelRegionTest, EveryPixelAddedIsHeldByBoxesThatNeverOverlap) {
             }
         }
         const auto& boxes = region.boxes();
+        ASSERT_LE(boxes.size(), PixelRegion::kMostBoxes);
         for (std::size_t a = 0; a < boxes.size(); ++a) {
             EXPECT_FALSE(boxes[a].isEmpty());
             for (std::size_t b = a + 1; b < boxes.size(); ++b) {

@@ -392,14 +392,11 @@ bool SdlRenderer::drawChangesOnShown(bool cleared) {
         return false;
     }
     const PixelRegion changed = held_.changedFrom(shown_, held_.draws.size());
-    if (changed.area() > 0.5 * wholeFrame().area()) {
+    if (changesTooWidely(changed)) {
         return false;
     }
     for (const PixelRect& box : changed.boxes()) {
-        if (cleared) {
-            fillBlack(box, surface_);
-        }
-        drawHeldWithin(0, held_.draws.size(), box, surface_);
+        redrawWithin(held_.draws.size(), box, cleared, surface_);
     }
     return true;
 }
@@ -410,10 +407,10 @@ bool SdlRenderer::drawChangesOnKept(bool cleared, std::size_t keep, const SDL_Co
     }
     // Only where a draw differs from the kept one can the pixels differ.
     const PixelRegion changed = held_.changedFrom(kept_, keep);
-    const PixelRect whole = wholeFrame();
-    if (changed.area() > 0.5 * whole.area()) {
+    if (changesTooWidely(changed)) {
         return false;
     }
+    const PixelRect whole = wholeFrame();
     auto* frame = static_cast<unsigned char*>(surface_->pixels);
     // A fade's cover over the copy is laid over it straight into the frame: one pass.
     if (!cover) {
@@ -422,15 +419,11 @@ bool SdlRenderer::drawChangesOnKept(bool cleared, std::size_t keep, const SDL_Co
     for (const PixelRect& box : changed.boxes()) {
         // Drawn from black or from an opaque picture over the whole frame: nothing of the copy
         // shows through in the box.
-        if (cleared) {
-            fillBlack(box, surface_);
-        }
-        drawHeldWithin(0, keep, box, surface_);
+        redrawWithin(keep, box, cleared, surface_);
         copyFrameRows(frame, keptPixels(), box);
     }
     if (cover) {
-        rasterizer_.setTarget(surface_, nullptr);
-        rasterizer_.fillOver(keptPixels(), *cover);
+        coverCopyIntoFrame(*cover);
     } else {
         drawHeldWithin(keep, held_.draws.size(), whole, surface_);
     }
@@ -448,17 +441,10 @@ void SdlRenderer::drawAfresh(bool cleared, std::size_t keep, bool keepCopy,
     if (keepCopy && cover) {
         // The kept draws straight into the copy, and the fade's cover laid over it into the
         // frame: one pass over the frame, and no copying.
-        if (cleared) {
-            fillBlack(whole, keptSurface_);
-        }
-        drawHeldWithin(0, keep, whole, keptSurface_);
-        rasterizer_.setTarget(surface_, nullptr);
-        rasterizer_.fillOver(keptSurface_->pixels, *cover);
+        redrawWithin(keep, whole, cleared, keptSurface_);
+        coverCopyIntoFrame(*cover);
     } else {
-        if (cleared) {
-            fillBlack(whole, surface_);
-        }
-        drawHeldWithin(0, keep, whole, surface_);
+        redrawWithin(keep, whole, cleared, surface_);
         if (keepCopy) {
             copyFrameRows(static_cast<const unsigned char*>(surface_->pixels), keptPixels(),
                           whole);
@@ -470,6 +456,23 @@ void SdlRenderer::drawAfresh(bool cleared, std::size_t keep, bool keepCopy,
         keptCleared_ = cleared;
         kept_.assignFirst(held_, keep);
     }
+}
+
+void SdlRenderer::redrawWithin(std::size_t count, const PixelRect& area, bool fromBlack,
+                               SDL_Surface* target) {
+    if (fromBlack) {
+        fillBlack(area, target);
+    }
+    drawHeldWithin(0, count, area, target);
+}
+
+bool SdlRenderer::changesTooWidely(const PixelRegion& changed) const {
+    return changed.area() > 0.5 * wholeFrame().area();
+}
+
+void SdlRenderer::coverCopyIntoFrame(const SDL_Color& cover) {
+    rasterizer_.setTarget(surface_, nullptr);
+    rasterizer_.fillOver(keptPixels(), cover);
 }
 
 bool SdlRenderer::makeKeptCopy() {

@@ -139,6 +139,14 @@ private:
     void drawHeldWithin(std::size_t first, std::size_t last, const PixelRect& area,
                         SDL_Surface* target);
     void fillBlack(const PixelRect& area, SDL_Surface* target);
+    // The first `count` held draws within `area` of `target`, from black when `fromBlack`:
+    // its pixels there are then theirs alone.
+    void redrawWithin(std::size_t count, const PixelRect& area, bool fromBlack,
+                      SDL_Surface* target);
+    // Whether changes over so much of the frame are better drawn afresh.
+    bool changesTooWidely(const PixelRegion& changed) const;
+    // A fade's `cover` laid over the kept copy into the whole frame.
+    void coverCopyIntoFrame(const SDL_Color& cover);
     PixelRect wholeFrame() const;
     // Rows of `area` from one picture of the frame's size to the other.
     void copyFrameRows(const unsigned char* from, unsigned char* to, const PixelRect& area) const;

@@ -79,8 +79,8 @@ std::string getLocalizedFont() {
 }
 
 std::string LocalizedRes(const std::string& path) {
-    std::string fallback = "ja/res/" + path;
-    std::string localized = getLocalizedFolder() + "/res/" + path;
+    const std::string fallback = "ja/res/" + path;
+    const std::string localized = getLocalizedFolder() + "/res/" + path;
     // In Japanese the language's own picture is the fallback: nothing to look for.
     if (localized != fallback && engine::FileUtils::getInstance()->isFileExist(localized)) {
         return localized;
